@@ -1,0 +1,96 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/Juggler.h"
+#include "platform/Random.h"
+#include "platform/Services.h"
+#include "platform/Sound.h"
+#include "platform/Stage.h"
+#include "platform/Store.h"
+
+namespace platform {
+
+class Renderer;
+
+// The app runtime and display framework in one place: the services the game
+// reaches, the life cycle, the frame stepper. One App is current at a time (the
+// executable's, or a test's); game code reaches it through App::current().
+class App {
+public:
+    App();
+    ~App();
+    static App& current();
+    static bool hasCurrent();
+
+    // --- services (always set; tests swap in fakes) ---
+    Juggler juggler;                              // the animation clock
+    std::unique_ptr<LocalStore> store;
+    std::unique_ptr<RandomSource> random;
+    std::unique_ptr<SoundService> sound;
+    std::unique_ptr<SharingService> sharing;
+    std::unique_ptr<CrossPromotionService> crossPromotion;
+    std::unique_ptr<Renderer> renderer;           // draws captures and the window
+
+    // --- device ---
+    std::vector<std::string> preferredLanguages;  // "ll" or "ll-CC", first preferred first; may be empty
+    int fullScreenWidth = 640;                    // full-screen size in device pixels
+    int fullScreenHeight = 960;
+    bool keepRunningInBackground = true;          // the game switches it off; recorded only
+    std::string audioMode;                        // "ambient" etc.; recorded only
+
+    // --- runtime clock (ms) and one-shot timers, on the main thread ---
+    double runtimeMs() const;
+    std::function<double()> clockSource;          // nullptr: derived from frames (headless) or SDL ticks
+    int setTimeout(double ms, std::function<void()> fn);
+    void clearTimeout(int id);
+
+    // --- life cycle ---
+    void addDeactivateListener(std::function<void()> fn);
+    void addActivateListener(std::function<void()> fn);
+    void deactivate();     // fires listeners (the game stops the framework from them)
+    void activate();
+
+    // --- display framework ---
+    // Creates the stage (logical size) and its root, adds the root to the stage
+    // (its onAddedToStage runs inside), and starts running frames.
+    void startFramework(std::function<std::shared_ptr<DisplayObject>()> rootFactory, int stageWidth, int stageHeight);
+    void stopFramework();      // frames and the animation clock stand still
+    void startFrameworkAgain(); // resumes where it stood; no time is caught up
+    bool frameworkRunning() const { return running_; }
+    std::shared_ptr<Stage> stage;             // null until startFramework
+    std::shared_ptr<DisplayObject> root;      // the game's root object
+    // Native layer over the GPU display, in full-screen device pixels (start image).
+    std::shared_ptr<Sprite> nativeOverlay;
+
+    // One fixed frame of 1/60 s: timers due, then (if running) the animation clock,
+    // the per-frame event and the sound fades. Counts frames.
+    void advanceFrame();
+    long frameCount() const { return frames_; }
+    static constexpr double kFrameSeconds = 1.0 / 60.0;
+
+    // Renders the current tree (and the native overlay, scaled) to an image at the
+    // logical stage size. Null if the framework has not started.
+    std::shared_ptr<ImageData> captureStage();
+
+    // The game's state for --state-out (set by the game).
+    std::function<nlohmann::json()> stateSnapshot;
+    // Ask the loop to end (as a quit: deactivate runs first so the record is saved).
+    void requestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+private:
+    struct Timer { int id; double due; std::function<void()> fn; bool cancelled; };
+    std::vector<Timer> timers_;
+    int nextTimer_ = 1;
+    std::vector<std::function<void()>> deactivateListeners_, activateListeners_;
+    bool running_ = false;
+    bool quitRequested_ = false;
+    long frames_ = 0;
+};
+
+} // namespace platform

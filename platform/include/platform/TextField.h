@@ -1,0 +1,52 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/BitmapFont.h"
+#include "platform/DisplayObject.h"
+
+namespace platform {
+
+enum class HAlign { Left, Center, Right };
+enum class VAlign { Top, Center, Bottom };
+
+// A fixed box of text drawn with a registered bitmap font. "\n" breaks lines;
+// words wrap at the box width; CJK text breaks between characters.
+// A font name that is not registered draws nothing (logged once).
+class TextField : public DisplayObject {
+public:
+    TextField(double boxWidth, double boxHeight, std::string text, std::string fontName = "MoonFlowerBold",
+              double fontSize = 12, unsigned color = 0x000000);
+    static std::shared_ptr<TextField> create(double w, double h, std::string text, std::string fontName = "MoonFlowerBold",
+                                             double fontSize = 12, unsigned color = 0x000000) {
+        return std::make_shared<TextField>(w, h, std::move(text), std::move(fontName), fontSize, color);
+    }
+
+    double boxWidth, boxHeight;
+    std::string text;      // UTF-8
+    std::string fontName;
+    double fontSize;
+    unsigned color;
+    HAlign hAlign = HAlign::Center;
+    VAlign vAlign = VAlign::Center;
+
+    // Height and width of the laid-out text (not the box), in local units.
+    double textHeight() const;
+    double textWidth() const;
+
+    Rectangle getBounds(const DisplayObject* targetSpace) const override;
+    void render(RenderContext& ctx, const Matrix& global, double alpha) const override;
+
+    struct PlacedGlyph { const Glyph* glyph; double x, y, scale; };
+    // Layout in local coordinates (recomputed when text/font/size/box change).
+    const std::vector<PlacedGlyph>& layout() const;
+
+private:
+    mutable std::vector<PlacedGlyph> layout_;
+    mutable std::string layoutKey_;
+    mutable double textW_ = 0, textH_ = 0;
+};
+
+using TextFieldPtr = std::shared_ptr<TextField>;
+
+} // namespace platform
