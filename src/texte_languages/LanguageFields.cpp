@@ -1,0 +1,142 @@
+#include "texte_languages/LanguageFields.h"
+
+const std::array<std::string_view, kFieldCount> kLanguageFieldNames = {
+    "shareSubject",
+    "shareMessage",
+    "naviPointTutorial",
+    "naviPointSpielen",
+    "naviPointErfolge",
+    "naviPointArena",
+    "naviPointMoreGames",
+    "homeFooter",
+    "pauseLabel",
+    "pauseSpielenButtonLabel",
+    "pauseHomeButtonLabel",
+    "afterTutorialHinweis",
+    "firstSpiellHinweis",
+    "lookingForWayOut",
+    "firstArenaHinweis",
+    "firstFightHinweis",
+    "victory",
+    "fragezeichen",
+    "nextGladiatorHinweis",
+    "tutorial_1_Headline",
+    "tutorial_1_Subline",
+    "tutorial_1_Copy",
+    "tutorial_1_Hinweis",
+    "tutorial_2_Headline",
+    "tutorial_2_Subline",
+    "tutorial_2_Copy",
+    "tutorial_2_Hinweis",
+    "tutorial_3_Headline",
+    "tutorial_3_Subline",
+    "tutorial_3_Copy",
+    "tutorial_3_Hinweis",
+    "tutorial_4_Headline",
+    "tutorial_4_Subline",
+    "tutorial_4_Copy",
+    "tutorial_4_Hinweis",
+    "tutorial_5_Headline",
+    "tutorial_5_Subline",
+    "tutorial_5_Copy",
+    "tutorial_5_Hinweis",
+    "tutorial_success_copy",
+    "erfolg_label",
+    "neuer_record",
+    "zeiteinheit_sekunde",
+    "nummer_short",
+    "erfolg_0_Headline", "erfolg_0_Copy",
+    "erfolg_1_Headline", "erfolg_1_Copy",
+    "erfolg_2_Headline", "erfolg_2_Copy",
+    "erfolg_3_Headline", "erfolg_3_Copy",
+    "erfolg_4_Headline", "erfolg_4_Copy",
+    "erfolg_5_Headline", "erfolg_5_Copy",
+    "erfolg_6_Headline", "erfolg_6_Copy",
+    "erfolg_7_Headline", "erfolg_7_Copy",
+    "erfolg_8_Headline", "erfolg_8_Copy",
+    "erfolg_9_Headline", "erfolg_9_Copy",
+    "erfolg_10_Headline", "erfolg_10_Copy",
+    "erfolg_11_Headline", "erfolg_11_Copy",
+    "erfolg_12_Headline", "erfolg_12_Copy",
+    "erfolg_13_Headline", "erfolg_13_Copy",
+    "erfolg_14_Headline", "erfolg_14_Copy",
+    "erfolg_15_Headline", "erfolg_15_Copy",
+    "erfolg_16_Headline", "erfolg_16_Copy",
+    "erfolg_17_Headline", "erfolg_17_Copy",
+    "erfolg_18_Headline", "erfolg_18_Copy",
+    "erfolg_19_Headline", "erfolg_19_Copy",
+    "erfolg_20_Headline", "erfolg_20_Copy",
+    "erfolg_21_Headline", "erfolg_21_Copy",
+    "erfolg_22_Headline", "erfolg_22_Copy",
+    "erfolg_23_Headline", "erfolg_23_Copy",
+    "erfolg_24_Headline", "erfolg_24_Copy",
+    "erfolg_25_Headline", "erfolg_25_Copy",
+    "erfolg_26_Headline", "erfolg_26_Copy",
+    "erfolg_27_Headline", "erfolg_27_Copy",
+    "erfolg_28_Headline", "erfolg_28_Copy",
+    "erfolg_29_Headline", "erfolg_29_Copy",
+    "erfolg_30_Headline", "erfolg_30_Copy",
+    "erfolg_31_Headline", "erfolg_31_Copy",
+    "erfolg_32_Headline", "erfolg_32_Copy",
+    "erfolg_33_Headline", "erfolg_33_Copy",
+    "erfolg_34_Headline", "erfolg_34_Copy",
+    "erfolg_35_Headline", "erfolg_35_Copy",
+    "erfolg_36_Headline", "erfolg_36_Copy",
+    "erfolg_37_Headline", "erfolg_37_Copy",
+    "erfolg_38_Headline", "erfolg_38_Copy",
+    "erfolg_39_Headline", "erfolg_39_Copy",
+    "erfolg_40_Headline", "erfolg_40_Copy",
+    "erfolg_41_Headline", "erfolg_41_Copy",
+    "erfolg_42_Headline", "erfolg_42_Copy",
+    "erfolg_43_Headline", "erfolg_43_Copy",
+    "erfolg_44_Headline", "erfolg_44_Copy",
+    "erfolg_45_Headline", "erfolg_45_Copy",
+    "erfolg_46_Headline", "erfolg_46_Copy",
+    "erfolg_47_Headline", "erfolg_47_Copy",
+    "erfolg_48_Headline", "erfolg_48_Copy",
+    "erfolg_49_Headline", "erfolg_49_Copy",
+    "erfolg_50_Headline", "erfolg_50_Copy",
+    "erfolg_51_Headline", "erfolg_51_Copy",
+    "erfolg_52_Headline", "erfolg_52_Copy",
+    "erfolg_53_Headline", "erfolg_53_Copy",
+    "erfolg_54_Headline", "erfolg_54_Copy",
+    "erfolg_55_Headline", "erfolg_55_Copy",
+    "erfolg_56_Headline", "erfolg_56_Copy",
+    "erfolg_57_Headline", "erfolg_57_Copy",
+    "erfolg_58_Headline", "erfolg_58_Copy",
+    "erfolg_59_Headline", "erfolg_59_Copy",
+    "erfolg_60_Headline", "erfolg_60_Copy",
+    "erfolg_61_Headline", "erfolg_61_Copy",
+    "erfolg_62_Headline", "erfolg_62_Copy",
+    "erfolg_63_Headline", "erfolg_63_Copy",
+    "erfolg_64_Headline", "erfolg_64_Copy",
+    "erfolg_65_Headline", "erfolg_65_Copy",
+    "erfolg_66_Headline", "erfolg_66_Copy",
+    "erfolg_67_Headline", "erfolg_67_Copy",
+    "erfolg_68_Headline", "erfolg_68_Copy",
+    "erfolg_69_Headline", "erfolg_69_Copy",
+    "erfolg_70_Headline", "erfolg_70_Copy",
+};
+
+const LanguageTable& languageTableFor(const std::string& country) {
+    if (country == "de") return Language_de();
+    if (country == "en") return Language_en();
+    if (country == "es") return Language_es();
+    if (country == "fr") return Language_fr();
+    if (country == "it") return Language_it();
+    if (country == "zh") return Language_zh();
+    if (country == "ru") return Language_ru();
+    if (country == "ja") return Language_ja();
+    if (country == "ko") return Language_ko();
+    if (country == "nl") return Language_nl();
+    if (country == "pt") return Language_pt();
+    if (country == "tr") return Language_tr();
+    return Language_en();
+}
+
+std::optional<std::string_view> languageText(const LanguageTable& table, std::string_view name) {
+    for (const LanguageEntry& entry : table) {
+        if (entry.name == name) return entry.text;
+    }
+    return std::nullopt;
+}
