@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -11,12 +12,40 @@ namespace platform {
 // Pixels of one loaded image (RGBA8, premultiplied is not assumed). Kept so a
 // lost device can reload textures and the CPU paths (capture, software filter) can read them.
 struct ImageData {
+    ImageData() = default;
+    // A copy is a new image (its own uid, no levels yet).
+    ImageData(const ImageData& o) : width(o.width), height(o.height), rgba(o.rgba), sourcePath(o.sourcePath) {}
+    ImageData& operator=(const ImageData& o) {
+        width = o.width; height = o.height; rgba = o.rgba; sourcePath = o.sourcePath;
+        uid = newUid(); levels_.clear();
+        return *this;
+    }
     int width = 0;
     int height = 0;
     std::vector<unsigned char> rgba;  // width * height * 4
     std::string sourcePath;           // file it came from ("" for generated)
     // Loads a PNG; on failure logs "<path>: <reason>" and returns nullptr.
     static std::shared_ptr<ImageData> loadPng(const std::string& path);
+    // An image of w x h filled with one colour (0xRRGGBBAA).
+    static std::shared_ptr<ImageData> filled(int w, int h, unsigned rgba);
+
+    // Unique per ImageData object (backends key their texture caches by it).
+    uint64_t uid = newUid();
+    static uint64_t newUid();
+
+    // Levels of detail: level(0) is this image; level(k) is it halved k times
+    // (2x2 box filter, each side floor(previous / 2), at least 1), made on first use
+    // and kept. Levels go down while the longer side stays >= 16 px.
+    // Changing rgba after a level was made requires clearLevels().
+    int levelCount() const;
+    const ImageData& level(int k) const;   // k clamped to [0, levelCount() - 1]
+    void clearLevels() const { levels_.clear(); }
+    // The level nearest above an on-screen scale (output pixels per image pixel):
+    // the largest k with 2^-k >= screenScale, at most levelCount - 1.
+    static int chooseLevel(double screenScale, int levelCount);
+
+private:
+    mutable std::vector<std::shared_ptr<ImageData>> levels_;  // levels 1..n-1
 };
 
 // A region of an image. Game code sees the full size (width/height); the
