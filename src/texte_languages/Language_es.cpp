@@ -1,13 +1,6 @@
 // Spanish texts.
+#include "ShareSettings.h"
 #include "texte_languages/LanguageTable.h"
-
-// The page address at the end of the share message is a build setting.
-#ifndef QUIBBO_SHARE_URL
-#define QUIBBO_SHARE_URL "https://quibbo.example.org/"
-#endif
-#ifndef QUIBBO_SHARE_URL_ES
-#define QUIBBO_SHARE_URL_ES QUIBBO_SHARE_URL "es.html"
-#endif
 
 const LanguageTable& Language_es() {
     static const LanguageTable t = {
