@@ -1,12 +1,13 @@
 // Chinese texts (simplified characters). Most values end with a line break
 // and a blank: the Chinese labels are laid out with an empty last line.
+#include "ShareSettings.h"
 #include "texte_languages/LanguageTable.h"
 
 const LanguageTable& Language_zh() {
     static const LanguageTable t = {
         // share
         {"shareSubject", "Quibbo 成就！"},
-        {"shareMessage", "我玩 Quibbo: "},
+        {"shareMessage", "我玩 Quibbo: " QUIBBO_SHARE_URL_ZH},
         // home
         {"naviPointTutorial", "教程\n "},
         {"naviPointSpielen", "开始\n "},
