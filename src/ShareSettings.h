@@ -3,6 +3,12 @@
 // The build sets QUIBBO_SHARE_URL (the folder of the game's pages); each
 // language's page can be set on its own with QUIBBO_SHARE_URL_<CODE>.
 // English points to the folder itself, every other language to its own page.
+//
+// The language tables write the address into shareMessage when they are
+// compiled ("I play Quibbo: " QUIBBO_SHARE_URL_EN), so the catalogue takes
+// the message as it stands: it neither appends nor replaces the address.
+// shareUrlFor() gives the same address at run time.
+#include <string>
 #ifndef QUIBBO_SHARE_URL
 #define QUIBBO_SHARE_URL "https://quibbo.example.org/"
 #endif
@@ -43,3 +49,7 @@
 #ifndef QUIBBO_SHARE_URL_ZH
 #define QUIBBO_SHARE_URL_ZH QUIBBO_SHARE_URL "zh.html"
 #endif
+
+// The share page address of a language code; the English one for a code
+// without a page of its own.
+std::string shareUrlFor(const std::string& country);
