@@ -7,7 +7,7 @@
 #include "platform/Texture.h"
 #include "texte_languages/LanguageFields.h"
 
-std::string languageCodeFrom(const std::vector<std::string>& preferredLanguages) {
+std::string countryFromPreferredLanguages(const std::vector<std::string>& preferredLanguages) {
     if (preferredLanguages.empty()) return "";
     const std::string& first = preferredLanguages.front();
     return first.substr(0, first.find_first_of("-_"));

@@ -20,7 +20,7 @@ inline constexpr const char* FontXmlChinesisch = "fonts/font_chinese.fnt";
 // first "-" (or "_", as desktop locales write it: "pt_BR" is "pt"), case
 // unchanged. An empty list gives "", which like every code without a table
 // of its own gets the English texts, the Latin font and the default layouts.
-std::string languageCodeFrom(const std::vector<std::string>& preferredLanguages);
+std::string countryFromPreferredLanguages(const std::vector<std::string>& preferredLanguages);
 
 // One of the twelve codes with a table and layouts of their own.
 bool isKnownLanguageCode(const std::string& code);
