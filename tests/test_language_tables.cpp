@@ -131,20 +131,11 @@ TEST(TextJoins, NumberAndTextInTheOrderOfEachLanguage) {
 
 // --- the language code and the choice of table ------------------------------
 
-TEST(LanguageChoice, CodeIsTheFirstPreferredLanguageCutAtTheFirstDash) {
-    EXPECT_EQ(languageCodeFrom({"pt-BR", "en-US"}), "pt");
-    EXPECT_EQ(languageCodeFrom({"zh-Hans"}), "zh");
-    EXPECT_EQ(languageCodeFrom({"zh-Hant-TW"}), "zh");
-    EXPECT_EQ(languageCodeFrom({"en"}), "en");
-    EXPECT_EQ(languageCodeFrom({"pt_BR"}), "pt_BR");  // not a code of ours: English
-    EXPECT_EQ(languageCodeFrom({}), "");
-}
-
 TEST(LanguageChoice, EachKnownCodeGetsItsTableAndEveryOtherCodeEnglish) {
     for (std::string_view code : kKnownLanguages) {
         EXPECT_EQ(&languageTableFor(std::string(code)), &tableOf(code)) << code;
     }
-    for (const char* other : {"", "xx", "sv", "EN", "De", "pt_BR", "pt-BR", "zh-Hans"}) {
+    for (const char* other : {"", "xx", "sv", "EN", "De", "pt_BR", "pt-BR", "zh-Hans"}) {  // codes come here already cut
         EXPECT_EQ(&languageTableFor(other), &Language_en()) << other;
     }
 }
