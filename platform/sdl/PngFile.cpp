@@ -1,0 +1,57 @@
+// PNG files through SDL2_image: ImageData::loadPng and savePng.
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+
+#include "platform/Log.h"
+#include "platform/SdlBackends.h"
+#include "platform/Texture.h"
+
+namespace platform {
+
+std::shared_ptr<ImageData> ImageData::loadPng(const std::string& path) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) {
+        log(path + ": " + IMG_GetError());
+        return nullptr;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) {
+        log(path + ": " + SDL_GetError());
+        return nullptr;
+    }
+    auto img = std::make_shared<ImageData>();
+    img->width = rgba->w;
+    img->height = rgba->h;
+    img->sourcePath = path;
+    img->rgba.resize(static_cast<size_t>(rgba->w) * rgba->h * 4);
+    SDL_LockSurface(rgba);
+    const auto* src = static_cast<const unsigned char*>(rgba->pixels);
+    for (int row = 0; row < rgba->h; ++row)
+        std::memcpy(img->rgba.data() + static_cast<size_t>(row) * rgba->w * 4, src + static_cast<size_t>(row) * rgba->pitch,
+                    static_cast<size_t>(rgba->w) * 4);
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return img;
+}
+
+bool savePng(const ImageData& image, const std::string& path) {
+    if (image.width <= 0 || image.height <= 0 || image.rgba.size() < static_cast<size_t>(image.width) * image.height * 4) {
+        log(path + ": no image to write");
+        return false;
+    }
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<unsigned char*>(image.rgba.data()), image.width,
+                                                        image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!s) {
+        log(path + ": " + SDL_GetError());
+        return false;
+    }
+    bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+    if (!ok) log(path + ": " + IMG_GetError());
+    SDL_FreeSurface(s);
+    return ok;
+}
+
+} // namespace platform

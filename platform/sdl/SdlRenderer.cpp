@@ -1,0 +1,139 @@
+#include "SdlRenderer.h"
+
+#include <vector>
+
+#include "platform/Log.h"
+
+namespace platform {
+
+SdlRenderer::~SdlRenderer() { destroyRenderer(); }
+
+void SdlRenderer::destroyRenderer() {
+    dropTextures();
+    if (sdl_) SDL_DestroyRenderer(sdl_);
+    sdl_ = nullptr;
+}
+
+void SdlRenderer::dropTextures() {
+    for (auto& [key, c] : textures_)
+        if (c.texture) SDL_DestroyTexture(c.texture);
+    textures_.clear();
+    if (invertScratch_) SDL_DestroyTexture(invertScratch_);
+    invertScratch_ = nullptr;
+    scratchW_ = scratchH_ = 0;
+}
+
+void SdlRenderer::reloadTextures() {
+    if (!sdl_) return;
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        it->second.texture = nullptr;
+        auto img = it->second.image.lock();
+        if (!img) {
+            it = textures_.erase(it);
+            continue;
+        }
+        it->second.texture = upload(img->level(it->first.second));
+        ++it;
+    }
+    if (invertScratch_) SDL_DestroyTexture(invertScratch_);
+    invertScratch_ = nullptr;
+    scratchW_ = scratchH_ = 0;
+}
+
+void SdlRenderer::sweepExpired() {
+    if (--sweepCountdown_ > 0) return;
+    sweepCountdown_ = 60;
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (it->second.image.expired()) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = textures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+SDL_Texture* SdlRenderer::upload(const ImageData& px) {
+    if (px.width <= 0 || px.height <= 0 || px.rgba.size() < static_cast<size_t>(px.width) * px.height * 4) return nullptr;
+    SDL_Texture* t = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, px.width, px.height);
+    if (!t) {
+        log("texture " + (px.sourcePath.empty() ? std::string("(generated)") : px.sourcePath) + " " +
+            std::to_string(px.width) + "x" + std::to_string(px.height) + ": " + SDL_GetError());
+        return nullptr;
+    }
+    SDL_UpdateTexture(t, nullptr, px.rgba.data(), px.width * 4);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return t;
+}
+
+SDL_Texture* SdlRenderer::textureFor(const std::shared_ptr<ImageData>& image, int level) {
+    auto key = std::make_pair(image->uid, level);
+    auto it = textures_.find(key);
+    if (it != textures_.end() && !it->second.image.expired()) return it->second.texture;
+    if (it != textures_.end() && it->second.texture) SDL_DestroyTexture(it->second.texture);
+    Cached c{image, upload(image->level(level))};
+    textures_[key] = c;
+    return c.texture;
+}
+
+void SdlRenderer::drawContext(const SDL_Rect& area) {
+    const RenderContext& ctx = context;
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(sdl_, (ctx.clearColor >> 16) & 0xFF, (ctx.clearColor >> 8) & 0xFF, ctx.clearColor & 0xFF, 255);
+    SDL_RenderFillRect(sdl_, &area);
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+
+    auto drawBatch = [&](const Batch& b) {
+        if (b.vertices.empty()) return;
+        SDL_Texture* tex = nullptr;
+        if (b.image) {
+            tex = textureFor(b.image, b.level);
+            if (!tex) return;
+            SDL_SetTextureScaleMode(tex, b.smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+        }
+        SDL_RenderGeometry(sdl_, tex, reinterpret_cast<const SDL_Vertex*>(b.vertices.data()),
+                           static_cast<int>(b.vertices.size()), ctx.quadIndices(), b.quadCount() * 6);
+    };
+    for (int i = 0; i < ctx.overlayFirst && i < ctx.batchCount; ++i) drawBatch(ctx.batches[i]);
+    if (ctx.invert) invertArea(area);
+    for (int i = ctx.overlayFirst; i < ctx.batchCount; ++i) drawBatch(ctx.batches[i]);
+    sweepExpired();
+}
+
+void SdlRenderer::invertArea(const SDL_Rect& area) {
+    // result = 1 * (1 - dst) + 0 * dst for colour; alpha stays dst.
+    static const SDL_BlendMode invert =
+        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE_MINUS_DST_COLOR, SDL_BLENDFACTOR_ZERO, SDL_BLENDOPERATION_ADD,
+                                   SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
+    if (SDL_SetRenderDrawBlendMode(sdl_, invert) == 0) {
+        SDL_SetRenderDrawColor(sdl_, 255, 255, 255, 255);
+        SDL_RenderFillRect(sdl_, &area);
+        SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+        return;
+    }
+    cpuInvertViaReadback(area);
+}
+
+void SdlRenderer::cpuInvertViaReadback(const SDL_Rect& area) {
+    if (area.w <= 0 || area.h <= 0) return;
+    std::vector<unsigned char> px(static_cast<size_t>(area.w) * area.h * 4);
+    if (SDL_RenderReadPixels(sdl_, &area, SDL_PIXELFORMAT_RGBA32, px.data(), area.w * 4) != 0) return;
+    for (size_t i = 0; i < px.size(); i += 4) {
+        px[i] = 255 - px[i];
+        px[i + 1] = 255 - px[i + 1];
+        px[i + 2] = 255 - px[i + 2];
+    }
+    if (!invertScratch_ || scratchW_ != area.w || scratchH_ != area.h) {
+        if (invertScratch_) SDL_DestroyTexture(invertScratch_);
+        invertScratch_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, area.w, area.h);
+        scratchW_ = area.w;
+        scratchH_ = area.h;
+        if (!invertScratch_) return;
+        SDL_SetTextureBlendMode(invertScratch_, SDL_BLENDMODE_NONE);
+    }
+    SDL_UpdateTexture(invertScratch_, nullptr, px.data(), area.w * 4);
+    SDL_RenderCopy(sdl_, invertScratch_, nullptr, &area);
+}
+
+} // namespace platform

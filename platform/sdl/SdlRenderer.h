@@ -1,0 +1,51 @@
+#pragma once
+#include <SDL.h>
+
+#include <map>
+#include <memory>
+#include <utility>
+
+#include "platform/RenderContext.h"
+
+namespace platform {
+
+// What the window and software backends share: the texture cache (one texture per
+// image and level of detail, made from the ImageData when first drawn) and the
+// drawing of a built RenderContext with SDL_RenderGeometry.
+class SdlRenderer : public Renderer {
+public:
+    ~SdlRenderer() override;
+    // Every texture is made again from its ImageData (after a lost or reset device).
+    void reloadTextures() override;
+    SDL_Renderer* sdlRenderer() const { return sdl_; }
+    size_t textureCount() const { return textures_.size(); }
+
+protected:
+    // Draws context's batches into the current target. area: the stage's rectangle
+    // in output pixels (cleared to the stage colour; the inverting pass covers it).
+    void drawContext(const SDL_Rect& area);
+    // Inverts the colour channels inside area, alpha unchanged. The default uses a
+    // custom blend pass; where the renderer can't, it inverts the pixels on the CPU.
+    virtual void invertArea(const SDL_Rect& area);
+    void cpuInvertViaReadback(const SDL_Rect& area);
+    // Destroys the textures and the SDL renderer (derived destructors call it first).
+    void destroyRenderer();
+    void dropTextures();
+    void sweepExpired();
+
+    SDL_Renderer* sdl_ = nullptr;
+
+private:
+    struct Cached {
+        std::weak_ptr<ImageData> image;
+        SDL_Texture* texture = nullptr;
+    };
+    SDL_Texture* textureFor(const std::shared_ptr<ImageData>& image, int level);
+    SDL_Texture* upload(const ImageData& pixels);
+    std::map<std::pair<uint64_t, int>, Cached> textures_;
+    SDL_Texture* invertScratch_ = nullptr;   // CPU fallback of the invert pass
+    int scratchW_ = 0, scratchH_ = 0;
+    int sweepCountdown_ = 0;
+};
+
+} // namespace platform

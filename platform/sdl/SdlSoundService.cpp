@@ -1,0 +1,216 @@
+#include "SdlSoundService.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "platform/Log.h"
+#include "platform/SdlBackends.h"
+
+namespace platform {
+
+namespace {
+constexpr int kChannels = 32;
+
+bool fileReadable(const std::string& path) {
+    if (FILE* f = std::fopen(path.c_str(), "rb")) {
+        std::fclose(f);
+        return true;
+    }
+    return false;
+}
+} // namespace
+
+std::unique_ptr<SoundService> makeSdlSoundService(bool openDevice) {
+    return std::make_unique<SdlSoundService>(openDevice);
+}
+
+SdlSoundService::SdlSoundService(bool openDevice) {
+    if (!openDevice) return;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        log(std::string("sound: no audio driver, running silent: ") + SDL_GetError());
+        return;
+    }
+    Mix_Init(MIX_INIT_MP3);
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        log(std::string("sound: no audio device, running silent: ") + Mix_GetError());
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    deviceOpen_ = true;
+    Mix_AllocateChannels(kChannels);
+    channelOwner_.assign(kChannels, "");
+}
+
+SdlSoundService::~SdlSoundService() {
+    if (deviceOpen_) {
+        Mix_HaltChannel(-1);
+        for (auto& [id, s] : sounds_)
+            if (s.chunk) Mix_FreeChunk(s.chunk);
+        Mix_CloseAudio();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+}
+
+int SdlSoundService::mixVolume(double v) const {
+    if (muted_) return 0;
+    return static_cast<int>(std::lround(std::clamp(v, 0.0, 1.0) * MIX_MAX_VOLUME));
+}
+
+void SdlSoundService::registerSound(const std::string& id, const std::string& path, bool loop, bool permanent) {
+    if (sounds_.count(id)) unregisterSound(id);
+    Sound s;
+    s.path = path;
+    s.loop = loop;
+    s.permanent = permanent;
+    if (deviceOpen_) {
+        s.chunk = Mix_LoadWAV(path.c_str());
+        if (!s.chunk) log(path + ": " + Mix_GetError());
+    } else if (!fileReadable(path)) {
+        log(path + ": file not found");
+    }
+    sounds_[id] = std::move(s);
+}
+
+void SdlSoundService::haltId(const std::string& id) {
+    for (int ch = 0; ch < static_cast<int>(channelOwner_.size()); ++ch) {
+        if (channelOwner_[ch] == id) {
+            Mix_HaltChannel(ch);
+            channelOwner_[ch].clear();
+        }
+    }
+}
+
+void SdlSoundService::unregisterSound(const std::string& id) {
+    auto it = sounds_.find(id);
+    if (it == sounds_.end()) {
+        log("sound: unregister of unknown id '" + id + "'");
+        return;
+    }
+    if (deviceOpen_) {
+        haltId(id);
+        if (it->second.chunk) Mix_FreeChunk(it->second.chunk);
+    }
+    sounds_.erase(it);
+}
+
+bool SdlSoundService::isRegistered(const std::string& id) const { return sounds_.count(id) != 0; }
+
+void SdlSoundService::applyVolume(const std::string& id) {
+    if (!deviceOpen_) return;
+    auto it = sounds_.find(id);
+    if (it == sounds_.end()) return;
+    int v = mixVolume(it->second.volume);
+    for (int ch = 0; ch < static_cast<int>(channelOwner_.size()); ++ch)
+        if (channelOwner_[ch] == id) Mix_Volume(ch, v);
+}
+
+void SdlSoundService::setVolumeQuiet(const std::string& id, double volume) {
+    auto it = sounds_.find(id);
+    if (it == sounds_.end()) return;
+    it->second.volume = std::clamp(volume, 0.0, 1.0);
+    applyVolume(id);
+}
+
+void SdlSoundService::setVolume(const std::string& id, double volume) {
+    if (!sounds_.count(id)) {
+        log("sound: volume of unknown id '" + id + "'");
+        return;
+    }
+    setVolumeQuiet(id, volume);
+}
+
+double SdlSoundService::getVolume(const std::string& id) const {
+    auto it = sounds_.find(id);
+    return it == sounds_.end() ? 0 : it->second.volume;
+}
+
+int SdlSoundService::freeChannel() {
+    for (int ch = 0; ch < static_cast<int>(channelOwner_.size()); ++ch) {
+        if (!Mix_Playing(ch)) {
+            channelOwner_[ch].clear();
+            return ch;
+        }
+    }
+    return -1;
+}
+
+void SdlSoundService::play(const std::string& id, double volume) {
+    auto it = sounds_.find(id);
+    if (it == sounds_.end()) {
+        log("sound: play of unknown id '" + id + "'");
+        return;
+    }
+    if (volume >= 0) it->second.volume = std::clamp(volume, 0.0, 1.0);
+    if (!deviceOpen_ || !it->second.chunk) return;
+    int ch = freeChannel();
+    if (ch < 0) return;  // every channel busy: this note is dropped
+    Mix_Volume(ch, mixVolume(it->second.volume));
+    if (Mix_PlayChannel(ch, it->second.chunk, it->second.loop ? -1 : 0) < 0) {
+        log("sound: " + it->second.path + ": " + Mix_GetError());
+        return;
+    }
+    channelOwner_[ch] = id;
+}
+
+void SdlSoundService::stop(const std::string& id) {
+    if (!sounds_.count(id)) {
+        log("sound: stop of unknown id '" + id + "'");
+        return;
+    }
+    if (deviceOpen_) haltId(id);
+}
+
+void SdlSoundService::fade(const std::string& id, double target, double seconds, std::function<void()> onDone) {
+    if (!sounds_.count(id)) log("sound: fade of unknown id '" + id + "'");
+    fades_.erase(std::remove_if(fades_.begin(), fades_.end(), [&](const Fade& f) { return f.id == id; }), fades_.end());
+    fades_.push_back(Fade{id, getVolume(id), std::clamp(target, 0.0, 1.0), std::max(0.0, seconds), 0.0, std::move(onDone)});
+}
+
+void SdlSoundService::muteAll(bool mute) {
+    muted_ = mute;
+    if (!deviceOpen_) return;
+    for (int ch = 0; ch < static_cast<int>(channelOwner_.size()); ++ch) {
+        if (channelOwner_[ch].empty()) continue;
+        auto it = sounds_.find(channelOwner_[ch]);
+        Mix_Volume(ch, it == sounds_.end() ? 0 : mixVolume(it->second.volume));
+    }
+    Mix_VolumeMusic(mute ? 0 : MIX_MAX_VOLUME);
+}
+
+int SdlSoundService::playingCount() const {
+    if (!deviceOpen_) return 0;
+    int n = 0;
+    for (int ch = 0; ch < static_cast<int>(channelOwner_.size()); ++ch)
+        if (!channelOwner_[ch].empty() && Mix_Playing(ch)) ++n;
+    return n;
+}
+
+void SdlSoundService::update(double seconds) {
+    if (deviceOpen_)
+        for (int ch = 0; ch < static_cast<int>(channelOwner_.size()); ++ch)
+            if (!channelOwner_[ch].empty() && !Mix_Playing(ch)) channelOwner_[ch].clear();
+
+    // Step every fade, then run the completions of those that ended: a completion
+    // may start new fades or unregister sounds; those wait for the next update.
+    std::vector<std::function<void()>> done;
+    for (auto& f : fades_) {
+        f.elapsed += seconds;
+        double t = f.total <= 0 ? 1.0 : std::min(1.0, f.elapsed / f.total);
+        setVolumeQuiet(f.id, f.from + (f.to - f.from) * t);
+        if (t >= 1.0) {
+            done.push_back(std::move(f.done));
+            f.total = -1;  // marks it finished
+        }
+    }
+    fades_.erase(std::remove_if(fades_.begin(), fades_.end(), [](const Fade& f) { return f.total < 0; }), fades_.end());
+    for (auto& fn : done)
+        if (fn) fn();
+}
+
+} // namespace platform
