@@ -142,11 +142,17 @@ public:
     void jetztGehtsLos();
     void swapColors();
     static std::string getDevice();
+    // Makes the more-games module (only where the cross-promotion service is supported).
+    void createMoreGamesModul();
     // The state written by --state-out.
     nlohmann::json stateSnapshot() const;
 
     // ===== per-frame update, movement and viewport =====
     void gameTick();
+    // Puts gameTick on the per-frame event (at most one subscription) / takes it off.
+    void attachGameTick();
+    void detachGameTick();
+    bool gameTickAttached() const;
     void moveKreisToPosition(platform::Point posPoint, bool moving = true, bool sofort = false);
     void checkBehavior(const KreisObjPtr& kreisObj);
     void checkBehaviorGladiator(const KreisObjPtr& kreisObj);

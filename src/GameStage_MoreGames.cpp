@@ -1,0 +1,5 @@
+#include "GameStage.h"
+
+void GameStage::createMoreGamesModul() {
+    // built with the more-games module
+}
