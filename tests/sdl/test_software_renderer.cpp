@@ -1,0 +1,174 @@
+// The software renderer: real captures of small trees.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "platform/Filter.h"
+#include "platform/Image.h"
+#include "platform/Log.h"
+#include "platform/SdlBackends.h"
+#include "platform/Stage.h"
+
+using namespace platform;
+
+namespace {
+
+struct Rgba { int r, g, b, a; };
+
+Rgba pixel(const ImageData& img, int x, int y) {
+    const unsigned char* p = &img.rgba[(static_cast<size_t>(y) * img.width + x) * 4];
+    return {p[0], p[1], p[2], p[3]};
+}
+
+void expectPixel(const ImageData& img, int x, int y, Rgba want, const char* what) {
+    Rgba got = pixel(img, x, y);
+    EXPECT_TRUE(std::abs(got.r - want.r) <= 2 && std::abs(got.g - want.g) <= 2 && std::abs(got.b - want.b) <= 2 &&
+                got.a == want.a)
+        << what << " at (" << x << "," << y << "): got " << got.r << "," << got.g << "," << got.b << "," << got.a;
+}
+
+class SoftwareCapture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        stage = std::make_shared<Stage>(64, 48);
+        root = Sprite::create();
+        stage->addChild(root);
+        red = Quad::create(20, 20, 0xFF0000);
+        blue = Quad::create(20, 20, 0x0000FF);
+        blue->x = 30;
+        blue->y = 10;
+        root->addChild(red);
+        root->addChild(blue);
+        renderer = makeSoftwareRenderer();
+    }
+    std::shared_ptr<Stage> stage;
+    SpritePtr root;
+    QuadPtr red, blue;
+    std::unique_ptr<Renderer> renderer;
+};
+
+const Rgba kWhite{255, 255, 255, 255}, kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255}, kBlack{0, 0, 0, 255};
+
+} // namespace
+
+TEST_F(SoftwareCapture, DrawsTheTreeAtTheStageSizeAndFollowsChanges) {
+    auto a = renderer->capture(*stage, nullptr, 1);
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->width, 64);
+    EXPECT_EQ(a->height, 48);
+    expectPixel(*a, 5, 5, kRed, "red quad");
+    expectPixel(*a, 35, 15, kBlue, "blue quad");
+    expectPixel(*a, 60, 40, kWhite, "stage colour");
+
+    red->x = 40;
+    red->y = 25;  // now on top of nothing, below the blue quad in order but beside it
+    blue->visible = false;
+    auto b = renderer->capture(*stage, nullptr, 1);
+    expectPixel(*b, 5, 5, kWhite, "moved away");
+    expectPixel(*b, 45, 30, kRed, "moved here");
+    expectPixel(*b, 35, 15, kWhite, "hidden");
+
+    // A textured image, scaled: the texture's colour times the tint.
+    auto tex = Texture::fromImage(ImageData::filled(8, 8, 0x00FF00FF));
+    auto img = Image::create(tex);
+    img->setScale(2);
+    img->x = 2;
+    img->y = 28;
+    root->addChild(img);
+    auto c = renderer->capture(*stage, nullptr, 1);
+    expectPixel(*c, 9, 35, Rgba{0, 255, 0, 255}, "image");
+    expectPixel(*c, 20, 35, kWhite, "beside the image");
+}
+
+TEST_F(SoftwareCapture, InvertFilterOnTheRootInvertsColoursButNotTheOverlay) {
+    root->filter = ColorMatrixFilter::inverting();
+    // The native overlay is in full-screen pixels: 128 wide, scaled by 0.5 to the stage.
+    auto overlay = Sprite::create();
+    auto band = Quad::create(128, 8, 0x00FF00);
+    band->y = 80;  // stage y 40..44
+    overlay->addChild(band);
+    auto img = renderer->capture(*stage, overlay.get(), 0.5);
+    ASSERT_TRUE(img);
+    expectPixel(*img, 5, 5, Rgba{0, 255, 255, 255}, "inverted red");
+    expectPixel(*img, 35, 15, Rgba{255, 255, 0, 255}, "inverted blue");
+    expectPixel(*img, 60, 30, kBlack, "inverted stage colour");
+    expectPixel(*img, 60, 42, Rgba{0, 255, 0, 255}, "overlay, not inverted");
+
+    root->filter = nullptr;
+    auto plain = renderer->capture(*stage, overlay.get(), 0.5);
+    expectPixel(*plain, 5, 5, kRed, "filter removed");
+}
+
+TEST(SoftwareRendererLevels, LargeImageDrawnSmallUsesALevelAndDoesNotAlias) {
+    // A 1 px checkerboard: sampled from the full image at 40 px it would come out as
+    // hard black and white pixels; from a box-filtered level it is an even grey.
+    auto checker = std::make_shared<ImageData>();
+    checker->width = checker->height = 1024;
+    checker->rgba.resize(1024 * 1024 * 4);
+    for (int y = 0; y < 1024; ++y)
+        for (int x = 0; x < 1024; ++x) {
+            unsigned char v = ((x + y) & 1) ? 255 : 0;
+            unsigned char* p = &checker->rgba[(static_cast<size_t>(y) * 1024 + x) * 4];
+            p[0] = p[1] = p[2] = v;
+            p[3] = 255;
+        }
+    auto stage = std::make_shared<Stage>(64, 64);
+    auto disc = Image::create(Texture::fromImage(checker));
+    disc->setScale(40.0 / 1024.0);
+    disc->x = disc->y = 10;
+    stage->addChild(disc);
+    auto renderer = makeSoftwareRenderer();
+    auto img = renderer->capture(*stage, nullptr, 1);
+    ASSERT_TRUE(img);
+
+    const RenderContext& ctx = renderer->context;
+    ASSERT_GE(ctx.batchCount, 1);
+    int level = -1;
+    for (int i = 0; i < ctx.batchCount; ++i)
+        if (ctx.batches[i].image == checker) level = ctx.batches[i].level;
+    EXPECT_EQ(level, 4);  // 64 px: the nearest level above 40 px
+    EXPECT_EQ(checker->level(level).width, 64);
+
+    for (int y = 14; y < 46; y += 3)
+        for (int x = 14; x < 46; x += 3) {
+            Rgba p = pixel(*img, x, y);
+            EXPECT_NEAR(p.r, 128, 20) << x << "," << y;
+        }
+}
+
+TEST(SoftwareRendererLevels, ChoiceIsTheLevelNearestAboveTheScreenSize) {
+    struct Case { double scale; int levels; int want; };
+    const Case cases[] = {
+        {1.0, 7, 0}, {2.0, 7, 0}, {0.75, 7, 0}, {0.5, 7, 1}, {0.49, 7, 1}, {0.25, 7, 2},
+        {40.0 / 1024, 7, 4}, {0.001, 7, 6}, {0.001, 1, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ImageData::chooseLevel(c.scale, c.levels), c.want) << c.scale << " of " << c.levels;
+}
+
+TEST(PngFiles, SaveAndLoadKeepThePixels) {
+    auto img = ImageData::filled(5, 3, 0x11223344);
+    std::string path = ::testing::TempDir() + "quibbo_png_roundtrip.png";
+    ASSERT_TRUE(savePng(*img, path));
+    auto back = ImageData::loadPng(path);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->width, 5);
+    EXPECT_EQ(back->height, 3);
+    EXPECT_EQ(back->rgba, img->rgba);
+    EXPECT_EQ(back->sourcePath, path);
+    std::remove(path.c_str());
+}
+
+TEST(PngFiles, AMissingOrBrokenFileIsLoggedWithItsPath) {
+    std::vector<std::string> lines;
+    platform::setLogSink([&](const std::string& l) { lines.push_back(l); });
+    std::string broken = ::testing::TempDir() + "quibbo_broken.png";
+    { FILE* f = std::fopen(broken.c_str(), "wb"); std::fputs("\x89PNG not really", f); std::fclose(f); }
+    EXPECT_EQ(ImageData::loadPng("/nonexistent/x.png"), nullptr);
+    EXPECT_EQ(ImageData::loadPng(broken), nullptr);
+    platform::setLogSink(nullptr);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].rfind("/nonexistent/x.png: ", 0), 0u) << lines[0];
+    EXPECT_EQ(lines[1].rfind(broken + ": ", 0), 0u) << lines[1];
+    std::remove(broken.c_str());
+}
