@@ -1,0 +1,53 @@
+// Synthesises every sound of the game as WAV (scripts/assets encodes them).
+//   gen_sounds OUT_DIR
+// Prints peak and loudness of each file; fails if anything would clip.
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "Effects.h"
+#include "Synth.h"
+#include "Themes.h"
+#include "WavFile.h"
+
+namespace {
+double db(double v) { return v > 0 ? 20 * std::log10(v) : -120; }
+
+// Loudness targets (dBFS RMS of the loudest 400 ms; for soundtracks of the
+// whole loop) and the peak ceiling.
+constexpr double kSoundtrackDb = -24, kNoteDb = -13, kEffectDb = -15, kCeilingDb = -1.5;
+
+bool emit(const std::string& dir, const std::string& name, Stereo& s, double targetDb, bool mono,
+          bool wholeFile = false) {
+    Level lv = normalise(s, targetDb, kCeilingDb, wholeFile);
+    std::printf("%-24s %5.1f s  peak %6.1f dBFS  rms %6.1f dBFS  loudest %6.1f dBFS\n", name.c_str(),
+                static_cast<double>(s.frames()) / kRate, db(lv.peak), db(lv.rms), db(lv.loudestRms));
+    if (lv.peak > std::pow(10.0, kCeilingDb / 20) + 1e-4) {
+        std::fprintf(stderr, "error: %s would clip\n", name.c_str());
+        return false;
+    }
+    return writeWav(dir + "/" + name + ".wav", interleave(s, mono), mono ? 1 : 2, kRate);
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: gen_sounds OUT_DIR\n");
+        return 2;
+    }
+    const std::string dir = argv[1];
+    std::filesystem::create_directories(dir);
+    for (auto& e : allEffects())
+        if (!emit(dir, e.file, e.sound, kEffectDb, false)) return 1;
+    for (const Theme& t : allThemes()) {
+        const std::string prefix = "theme_" + std::to_string(t.number) + "_";
+        for (int k = 1; k <= 10; ++k) {
+            Stereo n = renderNote(t, k);
+            if (!emit(dir, prefix + "note_" + std::to_string(k), n, kNoteDb, true)) return 1;
+        }
+        Stereo track = renderSoundtrack(t);
+        if (!emit(dir, prefix + "soundtrack", track, kSoundtrackDb, false, true)) return 1;
+    }
+    return 0;
+}
