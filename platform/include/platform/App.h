@@ -45,15 +45,21 @@ public:
 
     // --- runtime clock (ms) and one-shot timers, on the main thread ---
     double runtimeMs() const;
-    std::function<double()> clockSource;          // nullptr: derived from frames (headless) or SDL ticks
+    std::function<double()> clockSource;          // nullptr: frameCount() * 1000 / 60 (headless, tests)
+    // Runs fn once at the first frame whose runtime clock reached now + ms (never
+    // at once, even for 0 ms). Timers due in one frame run by due time, then in
+    // the order they were set; clearTimeout is idempotent and works from inside a timer.
     int setTimeout(double ms, std::function<void()> fn);
     void clearTimeout(int id);
 
     // --- life cycle ---
     void addDeactivateListener(std::function<void()> fn);
     void addActivateListener(std::function<void()> fn);
-    void deactivate();     // fires listeners (the game stops the framework from them)
+    // Fire the listeners (the game stops the framework from them). Only a change
+    // fires: a second deactivate before an activate does nothing.
+    void deactivate();
     void activate();
+    bool isActive() const { return active_; }
 
     // --- display framework ---
     // Creates the stage (logical size) and its root, adds the root to the stage
@@ -67,10 +73,12 @@ public:
     // Native layer over the GPU display, in full-screen device pixels (start image).
     std::shared_ptr<Sprite> nativeOverlay;
 
-    // One fixed frame of 1/60 s: timers due, then (if running) the animation clock,
-    // the per-frame event and the sound fades. Counts frames.
+    // One fixed frame of 1/60 s: counts the frame (so the derived runtime clock
+    // moves on by 1000/60 ms), runs the runtime timers now due, then, if the
+    // framework runs, the animation clock, the per-frame event and the sound fades.
+    // While stopped only the frame count and the timers go on.
     void advanceFrame();
-    long frameCount() const { return frames_; }
+    long frameCount() const { return frames_; }   // every frame, stopped ones included
     static constexpr double kFrameSeconds = 1.0 / 60.0;
 
     // Renders the current tree (and the native overlay, scaled) to an image at the
@@ -85,7 +93,11 @@ public:
 
 private:
     struct Timer { int id; double due; std::function<void()> fn; bool cancelled; };
+    void runTimers();
     std::vector<Timer> timers_;
+    bool runningTimers_ = false;
+    std::vector<int> cancelledWhileDue_;
+    bool active_ = true;
     int nextTimer_ = 1;
     std::vector<std::function<void()>> deactivateListeners_, activateListeners_;
     bool running_ = false;

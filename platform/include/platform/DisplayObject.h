@@ -64,7 +64,11 @@ public:
     Matrix transformationMatrix() const;                         // local -> parent
     Matrix transformationMatrixTo(const DisplayObject* targetSpace) const; // local -> target (nullptr = global/stage)
     // Bounds in targetSpace (nullptr = stage/global, this = local); includes hidden children, follows rotation.
-    virtual Rectangle getBounds(const DisplayObject* targetSpace) const = 0;
+    // (Subclasses override boundsIn, which getBounds and every container use.)
+    virtual Rectangle getBounds(const DisplayObject* targetSpace) const;
+    // Axis-aligned box of this object's parts mapped by toTarget (local -> target).
+    // Default: the point toTarget(0, 0) with no size.
+    virtual Rectangle boundsIn(const Matrix& toTarget) const;
     Rectangle bounds() const;                          // getBounds(parent)
     double width() const { return bounds().width; }   // in the parent's space
     double height() const { return bounds().height; }
@@ -74,7 +78,7 @@ public:
     void alignPivotCenter();           // pivot to the centre of the local bounds
 
     // Hit test at a local point; returns the topmost visible, touchable object hit (or nullptr).
-    // Objects with zero scale have no area.
+    // Objects with zero scale have no area. Default: the local bounds box, edges included.
     virtual std::shared_ptr<DisplayObject> hitTest(Point local);
 
     // Touch: handlers get every touch whose target is this object or one of its

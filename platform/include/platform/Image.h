@@ -13,12 +13,16 @@ public:
     TexturePtr texture;       // may be null (draws nothing, has the last size)
     unsigned color = 0xFFFFFF;
     bool smoothing = true;
-    double texWidth() const { return texture ? texture->width() : 0; }
-    double texHeight() const { return texture ? texture->height() : 0; }
+    // The texture's size; without a texture, the size it had last.
+    double texWidth() const;
+    double texHeight() const;
 
-    Rectangle getBounds(const DisplayObject* targetSpace) const override;
+    Rectangle boundsIn(const Matrix& toTarget) const override;
     void render(RenderContext& ctx, const Matrix& global, double alpha) const override;
     void dispose() override;
+
+private:
+    mutable double lastW_ = 0, lastH_ = 0;
 };
 
 using ImagePtr = std::shared_ptr<Image>;
@@ -33,10 +37,13 @@ public:
     double quadWidth, quadHeight;
     unsigned color;
 
-    Rectangle getBounds(const DisplayObject* targetSpace) const override;
+    Rectangle boundsIn(const Matrix& toTarget) const override;
     void render(RenderContext& ctx, const Matrix& global, double alpha) const override;
 };
 
 using QuadPtr = std::shared_ptr<Quad>;
+
+// The axis-aligned box of the rectangle (0, 0, w, h) mapped by m.
+Rectangle boundsOfBox(const Matrix& m, double w, double h);
 
 } // namespace platform

@@ -71,9 +71,22 @@ public:
     const DisplayObject* targetKey() const { return targetKey_; }
 
 private:
-    struct Channel { Prop prop; double start; double end; bool hasStart; bool isCustom; std::function<void(double)> setter; };
+    struct Channel {
+        Prop prop;
+        double start;
+        double end;
+        bool fixedStart;     // fromTo / custom: start given; animate: read when the tween starts
+        bool isCustom;
+        std::function<void(double)> setter;
+        bool started = false;        // start read or applied (at creation when there is no delay)
+        double before = 0;           // the value before the start was applied (undo when a delay is set later)
+    };
+    friend class Juggler;
     void begin();
+    void startChannel(Channel& ch);
     void apply(double ratio);
+    void release();  // drops the target and the closures (after the pass that ended it)
+    std::shared_ptr<DisplayObject> lockTarget() const;
     std::shared_ptr<DisplayObject> strong_;
     std::weak_ptr<DisplayObject> weak_;
     const DisplayObject* targetKey_ = nullptr;
@@ -84,6 +97,7 @@ private:
     double delayLeft_ = 0;
     int runsDone_ = 0;
     bool started_ = false;
+    bool advanced_ = false;
     bool done_ = false;
     bool cancelled_ = false;
 };
@@ -101,6 +115,7 @@ public:
     int repeatCount;
     Owner owner = nullptr;
     bool advance(double dt);   // internal
+    void release() { fn_ = nullptr; }  // internal: frees the closure once the call ended
 private:
     std::function<void()> fn_;
     double elapsed_ = 0;
@@ -128,8 +143,10 @@ public:
     double elapsed() const { return elapsed_; }        // seconds advanced so far
     size_t activeCount() const;
 
-private:
     struct Entry { TweenPtr tween; DelayedCallPtr call; long seq; };
+
+private:
+    void sweep();
     std::vector<Entry> entries_;
     std::vector<Entry> pending_;
     long seq_ = 0;

@@ -68,10 +68,9 @@ struct Batch {
 // A quad recorded in a flattened sprite's own space (see Sprite::flatten).
 struct RecordedQuad {
     std::shared_ptr<ImageData> image;
-    Rectangle uv;          // normalised texture rectangle
+    Rectangle region;      // pixels within image
     Matrix local;          // quad space (0..w, 0..h) -> the flattened sprite's space
     double w = 0, h = 0;
-    double texW = 0, texH = 0;  // the region's size in image pixels (level of detail)
     unsigned color = 0xFFFFFF;
     double alpha = 1;
     bool smoothing = true;
@@ -106,7 +105,8 @@ public:
     // Renders a child: skips it when invisible, alpha <= 0 or zero scale; else
     // calls child.render with parentGlobal combined with the child's matrix.
     void renderChild(const DisplayObject& child, const Matrix& parentGlobal, double parentAlpha);
-    // One quad of size w x h in the object's space (0,0 .. w,h), mapped by global.
+    // One quad of size w x h in the object's space (0,0 .. w,h), mapped by global
+    // (object -> stage pixels; the context then applies view and culls).
     // region: pixels within image; image null draws a solid quad of color.
     void addQuad(const std::shared_ptr<ImageData>& image, const Rectangle& region, double w, double h,
                  const Matrix& global, unsigned color, double alpha, bool smoothing);
@@ -115,8 +115,12 @@ public:
     // Records the subtree of a sprite (in its own space) instead of drawing it.
     void record(const Sprite& sprite, FlatCache& into);
 
-    // Starts an empty frame (build() calls it); exposed for the bench and tests.
+    // Starts an empty frame / closes it (build() calls both); exposed for the
+    // bench and tests that feed addQuad directly. beginOverlay() marks where the
+    // overlay's batches start (they never merge with the stage's).
     void reset(const Matrix& view, const Rectangle& clip);
+    void beginOverlay();
+    void finish();
 
 private:
     void emit(const std::shared_ptr<ImageData>& image, int level, bool smoothing, const Vertex (&quad)[4]);
@@ -124,6 +128,7 @@ private:
     Matrix view_;
     Rectangle clip_;
     FlatCache* recording_ = nullptr;
+    int mergeFloor_ = 0;
     std::vector<int> indices_;
 };
 

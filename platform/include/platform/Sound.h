@@ -45,7 +45,7 @@ public:
     int playingCount() const override { return 0; }
     void update(double seconds) override;
 protected:
-    struct Fade { std::string id; double from, to, total, elapsed; std::function<void()> done; };
+    struct Fade { std::string id; double from, to, total, elapsed; std::function<void()> done; bool finished = false; };
     std::map<std::string, std::pair<std::string, double>> sounds_;  // id -> (path, volume)
     std::vector<Fade> fades_;
     bool muted_ = false;

@@ -31,7 +31,7 @@ public:
     void unflatten();
     bool isFlattened() const { return flattened_; }
 
-    Rectangle getBounds(const DisplayObject* targetSpace) const override;
+    Rectangle boundsIn(const Matrix& toTarget) const override;
     DisplayObjectPtr hitTest(Point local) override;
     void render(RenderContext& ctx, const Matrix& global, double alpha) const override;
     void dispose() override;
@@ -39,7 +39,7 @@ public:
 private:
     std::vector<DisplayObjectPtr> children_;
     bool flattened_ = false;
-    mutable std::shared_ptr<void> flatCache_;
+    mutable std::shared_ptr<struct FlatCache> flatCache_;
 };
 
 using SpritePtr = std::shared_ptr<Sprite>;

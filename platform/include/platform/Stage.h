@@ -37,16 +37,20 @@ public:
     // Feeds one touch phase at a stage point. Began: hit-tests the tree (topmost
     // visible, touchable object; falls back to the stage itself) and fixes the
     // target. Moved/Ended without a Began are dispatched to the stage itself only.
+    // Every phase bubbles target -> root; if the target has left the stage since
+    // Began, the phase still reaches the ancestors it had at Began (so the root
+    // sees the whole touch).
     void injectTouch(TouchPhase phase, double x, double y, double timestampMs);
 
-    Rectangle getBounds(const DisplayObject* targetSpace) const override;
+    Rectangle boundsIn(const Matrix& toTarget) const override;
     DisplayObjectPtr hitTest(Point local) override;
 
 private:
     struct Handler { const void* key; int order; long seq; std::function<void()> fn; bool removed = false; };
-    std::vector<Handler> handlers_;
+    std::vector<std::shared_ptr<Handler>> handlers_;  // sorted by (order, seq)
     long seq_ = 0;
     std::shared_ptr<DisplayObject> touchTarget_;
+    std::vector<std::shared_ptr<DisplayObject>> touchChain_;  // target -> root at Began
 };
 
 } // namespace platform

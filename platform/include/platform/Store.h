@@ -20,8 +20,11 @@ public:
     bool excludeFromBackup = true;  // recorded only; a desktop has no backup service
 };
 
-// One JSON file per store name under a directory; atomic writes (temp file,
-// flush, rename). A file that doesn't parse is renamed to "<name>.damaged-<time>.json".
+// One JSON file per store name under a directory (an object of string values);
+// atomic writes (temp file, fsync, rename). A file that doesn't parse is renamed to
+// "<name>.damaged-<time>.json" (logged) and the store reads as empty. keepAside
+// writes "<name>.<key>.damaged-<time>.txt". A failed write logs, returns false and
+// leaves both the file and what get() returns unchanged.
 class FileStore : public LocalStore {
 public:
     explicit FileStore(std::string directory);
@@ -32,6 +35,11 @@ public:
     std::string pathFor(const std::string& store) const;
 private:
     std::map<std::string, std::string> readAll(const std::string& store, bool& ok);
+    struct Loaded {
+        std::map<std::string, std::string> values;
+        bool writable = true;  // false: a damaged file could not be moved aside
+    };
+    std::map<std::string, Loaded> cache_;  // what the files hold (read once per store)
 };
 
 } // namespace platform

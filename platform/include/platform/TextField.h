@@ -34,7 +34,7 @@ public:
     double textHeight() const;
     double textWidth() const;
 
-    Rectangle getBounds(const DisplayObject* targetSpace) const override;
+    Rectangle boundsIn(const Matrix& toTarget) const override;
     void render(RenderContext& ctx, const Matrix& global, double alpha) const override;
 
     struct PlacedGlyph { const Glyph* glyph; double x, y, scale; };
@@ -44,6 +44,7 @@ public:
 private:
     mutable std::vector<PlacedGlyph> layout_;
     mutable std::string layoutKey_;
+    mutable std::shared_ptr<BitmapFont> layoutFont_;  // keeps the glyphs of layout_ alive
     mutable double textW_ = 0, textH_ = 0;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -87,6 +88,7 @@ public:
 
 private:
     mutable std::map<std::string, TexturePtr> cache_;
+    mutable std::set<std::string> missingLogged_;
 };
 
 using TextureAtlasPtr = std::shared_ptr<TextureAtlas>;

@@ -1,0 +1,31 @@
+#include "platform/MemoryStore.h"
+
+#include "platform/Log.h"
+
+namespace platform {
+
+std::optional<std::string> MemoryStore::get(const std::string& store, const std::string& key) {
+    auto s = data.find(store);
+    if (s == data.end()) return std::nullopt;
+    auto v = s->second.find(key);
+    if (v == s->second.end()) return std::nullopt;
+    return v->second;
+}
+
+bool MemoryStore::set(const std::string& store, const std::string& key, const std::string& value) {
+    if (failWrites) {
+        ++failedWrites;
+        log("MemoryStore: write of " + store + "/" + key + " failed");
+        return false;
+    }
+    data[store][key] = value;
+    ++writes;
+    return true;
+}
+
+void MemoryStore::keepAside(const std::string& store, const std::string& key, const std::string& text) {
+    keptAside.push_back({store, key, text});
+    log("MemoryStore: damaged value of " + store + "/" + key + " kept aside");
+}
+
+} // namespace platform

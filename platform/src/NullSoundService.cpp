@@ -1,0 +1,73 @@
+#include <algorithm>
+
+#include "platform/Log.h"
+#include "platform/Sound.h"
+
+namespace platform {
+
+void NullSoundService::registerSound(const std::string& id, const std::string& path, bool, bool) {
+    double volume = 1;
+    if (auto it = sounds_.find(id); it != sounds_.end()) volume = it->second.second;
+    sounds_[id] = {path, volume};
+}
+
+void NullSoundService::unregisterSound(const std::string& id) {
+    sounds_.erase(id);
+    std::erase_if(fades_, [&](const Fade& f) { return f.id == id; });
+}
+
+bool NullSoundService::isRegistered(const std::string& id) const { return sounds_.count(id) != 0; }
+
+void NullSoundService::setVolume(const std::string& id, double volume) {
+    auto it = sounds_.find(id);
+    if (it == sounds_.end()) {
+        log("Sound: setVolume of unknown id \"" + id + "\" ignored");
+        return;
+    }
+    it->second.second = std::clamp(volume, 0.0, 1.0);
+}
+
+double NullSoundService::getVolume(const std::string& id) const {
+    auto it = sounds_.find(id);
+    return it == sounds_.end() ? 0 : it->second.second;
+}
+
+void NullSoundService::play(const std::string& id, double) {
+    if (!isRegistered(id)) log("Sound: play of unknown id \"" + id + "\" ignored");
+}
+
+void NullSoundService::stop(const std::string& id) {
+    if (!isRegistered(id)) log("Sound: stop of unknown id \"" + id + "\" ignored");
+}
+
+void NullSoundService::fade(const std::string& id, double target, double seconds, std::function<void()> onDone) {
+    if (!isRegistered(id)) {
+        // Still completes (at the next update) so whoever waits for it goes on.
+        log("Sound: fade of unknown id \"" + id + "\"; only its completion runs");
+        fades_.push_back({"", 0, 0, 0, 0, std::move(onDone)});
+        return;
+    }
+    // A new fade of an id replaces the running one (whose completion then never runs).
+    std::erase_if(fades_, [&](const Fade& f) { return f.id == id; });
+    fades_.push_back({id, getVolume(id), std::clamp(target, 0.0, 1.0), std::max(0.0, seconds), 0, std::move(onDone)});
+}
+
+void NullSoundService::update(double seconds) {
+    std::vector<std::function<void()>> done;
+    for (auto& f : fades_) {
+        f.elapsed += seconds;
+        double r = f.total <= 0 ? 1 : std::min(1.0, f.elapsed / f.total);
+        if (!f.id.empty())
+            if (auto it = sounds_.find(f.id); it != sounds_.end()) it->second.second = f.from + (f.to - f.from) * r;
+        if (r >= 1) {
+            done.push_back(std::move(f.done));
+            f.finished = true;
+        }
+    }
+    std::erase_if(fades_, [](const Fade& f) { return f.finished; });
+    // Completions run after the step, so they may start new fades safely.
+    for (auto& fn : done)
+        if (fn) fn();
+}
+
+} // namespace platform

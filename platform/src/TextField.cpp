@@ -1,0 +1,240 @@
+#include "platform/TextField.h"
+
+#include <algorithm>
+#include <set>
+
+#include "platform/Image.h"
+#include "platform/Log.h"
+#include "platform/RenderContext.h"
+
+namespace platform {
+
+namespace {
+
+std::vector<char32_t> decodeUtf8(const std::string& s) {
+    std::vector<char32_t> out;
+    out.reserve(s.size());
+    size_t i = 0;
+    while (i < s.size()) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        int n = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
+        if (n == 0) {
+            out.push_back(c);
+            ++i;
+            continue;
+        }
+        if (n < 0 || i + n >= s.size()) {
+            ++i;  // stray or truncated byte: skipped
+            continue;
+        }
+        char32_t cp = c & (0x7F >> (n + 1));
+        bool ok = true;
+        for (int k = 1; k <= n && ok; ++k) {
+            unsigned char cc = static_cast<unsigned char>(s[i + k]);
+            ok = (cc >> 6) == 2;
+            cp = (cp << 6) | (cc & 0x3F);
+        }
+        if (!ok) {
+            ++i;
+            continue;
+        }
+        out.push_back(cp);
+        i += n + 1;
+    }
+    return out;
+}
+
+bool isCjk(char32_t c) {
+    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) ||
+           (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x3FFFF);
+}
+
+// Closing marks that must not begin a line; they stay with the character before.
+bool noLineStart(char32_t c) {
+    static const std::u32string marks = U"、。，．：；！？）」』】〕〉》〙〗ー々ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮ…・,.!?;:)";
+    return marks.find(c) != std::u32string::npos;
+}
+
+bool isBreakSpace(char32_t c) { return c == U' ' || c == 0x3000 || c == U'\t'; }
+
+struct Metrics {
+    const BitmapFont& font;
+    double advance(char32_t c) const {
+        if (auto it = font.glyphs.find(static_cast<int>(c)); it != font.glyphs.end()) return it->second.xAdvance;
+        if (c == 0x3000) return font.size;
+        if (c == U' ' || c == 0xA0 || c == U'\t') {
+            if (auto sp = font.glyphs.find(32); sp != font.glyphs.end()) return sp->second.xAdvance;
+            return font.size / 4;
+        }
+        return 0;
+    }
+    double kerning(char32_t a, char32_t b) const {
+        if (font.kernings.empty()) return 0;
+        auto it = font.kernings.find({static_cast<int>(a), static_cast<int>(b)});
+        return it == font.kernings.end() ? 0 : it->second;
+    }
+    double width(const std::u32string& s) const {
+        size_t end = s.size();
+        while (end > 0 && isBreakSpace(s[end - 1])) --end;  // trailing blanks take no room
+        double w = 0;
+        for (size_t i = 0; i < end; ++i) w += advance(s[i]) + (i > 0 ? kerning(s[i - 1], s[i]) : 0);
+        return w;
+    }
+};
+
+// Splits one paragraph into units that wrap as a whole: runs of blanks, words, and
+// single CJK characters (with any closing mark after them).
+std::vector<std::u32string> units(const std::vector<char32_t>& p) {
+    std::vector<std::u32string> out;
+    std::u32string cur;
+    auto flush = [&] {
+        if (!cur.empty()) out.push_back(std::move(cur));
+        cur.clear();
+    };
+    for (char32_t c : p) {
+        if (isBreakSpace(c)) {
+            if (!cur.empty() && !isBreakSpace(cur.back())) flush();
+            cur += c;
+        } else if (noLineStart(c)) {
+            if (!cur.empty() && isBreakSpace(cur.back())) flush();
+            cur += c;  // stays with what it closes
+        } else if (isCjk(c)) {
+            flush();
+            cur += c;
+        } else {
+            if (!cur.empty() && (isBreakSpace(cur.back()) || isCjk(cur.back()) || noLineStart(cur.back()))) flush();
+            cur += c;
+        }
+    }
+    flush();
+    return out;
+}
+
+std::vector<std::u32string> wrap(const std::vector<char32_t>& text, double maxW, const Metrics& m) {
+    std::vector<std::u32string> lines;
+    std::vector<char32_t> para;
+    auto wrapPara = [&] {
+        std::u32string line;
+        for (auto& u : units(para)) {
+            bool blank = isBreakSpace(u[0]);
+            std::u32string candidate = line + u;
+            if (line.empty() || blank || m.width(candidate) <= maxW + 1e-9) {
+                line = std::move(candidate);
+                continue;
+            }
+            lines.push_back(line);
+            line.clear();
+            // A unit wider than the whole line is broken between characters.
+            for (char32_t c : u) {
+                std::u32string next = line + c;
+                if (!line.empty() && m.width(next) > maxW + 1e-9) {
+                    lines.push_back(line);
+                    line.clear();
+                    next = std::u32string(1, c);
+                }
+                line = std::move(next);
+            }
+        }
+        lines.push_back(line);
+        para.clear();
+    };
+    for (char32_t c : text) {
+        if (c == U'\n') {
+            wrapPara();
+        } else if (c != U'\r') {
+            para.push_back(c);
+        }
+    }
+    wrapPara();
+    return lines;
+}
+
+std::set<std::string>& loggedFonts() {
+    static std::set<std::string> names;
+    return names;
+}
+
+} // namespace
+
+TextField::TextField(double w, double h, std::string t, std::string font, double size, unsigned c)
+    : boxWidth(w), boxHeight(h), text(std::move(t)), fontName(std::move(font)), fontSize(size), color(c) {}
+
+const std::vector<TextField::PlacedGlyph>& TextField::layout() const {
+    auto font = BitmapFont::get(fontName);
+    std::string key = text;
+    key += '\x01' + fontName + '\x01' + std::to_string(fontSize) + ',' + std::to_string(boxWidth) + ',' +
+           std::to_string(boxHeight) + ',' + std::to_string(static_cast<int>(hAlign)) + ',' +
+           std::to_string(static_cast<int>(vAlign)) + ',' + std::to_string(reinterpret_cast<uintptr_t>(font.get()));
+    if (key == layoutKey_ && font == layoutFont_) return layout_;
+    layoutKey_ = std::move(key);
+    layoutFont_ = font;
+    layout_.clear();
+    textW_ = textH_ = 0;
+    if (!font) {
+        if (loggedFonts().insert(fontName).second)
+            log("TextField: font \"" + fontName + "\" is not registered; the text is not drawn");
+        return layout_;
+    }
+    if (text.empty()) return layout_;
+    const double scale = font->size > 0 ? fontSize / font->size : 1;
+    Metrics m{*font};
+    const double maxW = scale > 0 ? boxWidth / scale : 0;
+    std::vector<std::u32string> lines = wrap(decodeUtf8(text), maxW, m);
+    textH_ = lines.size() * font->lineHeight * scale;
+    double top = 0;
+    if (vAlign == VAlign::Center) top = (boxHeight - textH_) / 2;
+    if (vAlign == VAlign::Bottom) top = boxHeight - textH_;
+    for (size_t li = 0; li < lines.size(); ++li) {
+        const std::u32string& line = lines[li];
+        double lw = m.width(line) * scale;
+        textW_ = std::max(textW_, lw);
+        double left = 0;
+        if (hAlign == HAlign::Center) left = (boxWidth - lw) / 2;
+        if (hAlign == HAlign::Right) left = boxWidth - lw;
+        double pen = 0;
+        double lineY = top + li * font->lineHeight * scale;
+        for (size_t i = 0; i < line.size(); ++i) {
+            char32_t c = line[i];
+            if (i > 0) pen += m.kerning(line[i - 1], c);
+            auto it = font->glyphs.find(static_cast<int>(c));
+            if (it != font->glyphs.end() && !isBreakSpace(c) && c != 0xA0 && it->second.region.width > 0 &&
+                it->second.region.height > 0) {
+                const Glyph& g = it->second;
+                layout_.push_back({&g, left + (pen + g.xOffset) * scale, lineY + g.yOffset * scale, scale});
+            }
+            pen += m.advance(c);
+        }
+    }
+    return layout_;
+}
+
+double TextField::textHeight() const {
+    layout();
+    return textH_;
+}
+
+double TextField::textWidth() const {
+    layout();
+    return textW_;
+}
+
+Rectangle TextField::boundsIn(const Matrix& toTarget) const { return boundsOfBox(toTarget, boxWidth, boxHeight); }
+
+void TextField::render(RenderContext& ctx, const Matrix& global, double alpha) const {
+    const auto& glyphs = layout();
+    if (glyphs.empty() || !layoutFont_ || !layoutFont_->page) return;
+    for (const auto& pg : glyphs) {
+        Matrix m = global;
+        Point o = global.transform(pg.x, pg.y);
+        m.tx = o.x;
+        m.ty = o.y;
+        m.a *= pg.scale;
+        m.b *= pg.scale;
+        m.c *= pg.scale;
+        m.d *= pg.scale;
+        ctx.addQuad(layoutFont_->page, pg.glyph->region, pg.glyph->region.width, pg.glyph->region.height, m, color,
+                    alpha, true);
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,126 @@
+#include "platform/Texture.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstdlib>
+
+namespace platform {
+
+uint64_t ImageData::newUid() {
+    static std::atomic<uint64_t> next{1};
+    return next++;
+}
+
+std::shared_ptr<ImageData> ImageData::filled(int w, int h, unsigned rgba) {
+    auto img = std::make_shared<ImageData>();
+    img->width = std::max(0, w);
+    img->height = std::max(0, h);
+    img->rgba.resize(static_cast<size_t>(img->width) * img->height * 4);
+    const unsigned char px[4] = {static_cast<unsigned char>(rgba >> 24), static_cast<unsigned char>(rgba >> 16),
+                                 static_cast<unsigned char>(rgba >> 8), static_cast<unsigned char>(rgba)};
+    for (size_t i = 0; i < img->rgba.size(); i += 4) std::copy(px, px + 4, img->rgba.begin() + i);
+    return img;
+}
+
+int ImageData::levelCount() const {
+    int n = 1;
+    int w = width, h = height;
+    while (std::max(w, h) / 2 >= 16 && std::min(w, h) / 2 >= 1) {
+        w /= 2;
+        h /= 2;
+        ++n;
+    }
+    return n;
+}
+
+namespace {
+// Halves an image with a 2x2 box filter weighted by alpha (no dark fringes).
+std::shared_ptr<ImageData> halve(const ImageData& src) {
+    auto dst = std::make_shared<ImageData>();
+    dst->width = std::max(1, src.width / 2);
+    dst->height = std::max(1, src.height / 2);
+    dst->sourcePath = src.sourcePath;
+    dst->rgba.resize(static_cast<size_t>(dst->width) * dst->height * 4);
+    if (src.rgba.size() < static_cast<size_t>(src.width) * src.height * 4) return dst;
+    for (int y = 0; y < dst->height; ++y) {
+        for (int x = 0; x < dst->width; ++x) {
+            unsigned sr = 0, sg = 0, sb = 0, sa = 0;
+            for (int dy = 0; dy < 2; ++dy) {
+                for (int dx = 0; dx < 2; ++dx) {
+                    int sx = std::min(src.width - 1, 2 * x + dx), sy = std::min(src.height - 1, 2 * y + dy);
+                    const unsigned char* p = &src.rgba[(static_cast<size_t>(sy) * src.width + sx) * 4];
+                    sr += p[0] * p[3];
+                    sg += p[1] * p[3];
+                    sb += p[2] * p[3];
+                    sa += p[3];
+                }
+            }
+            unsigned char* q = &dst->rgba[(static_cast<size_t>(y) * dst->width + x) * 4];
+            if (sa == 0) {
+                q[0] = q[1] = q[2] = q[3] = 0;
+            } else {
+                q[0] = static_cast<unsigned char>((sr + sa / 2) / sa);
+                q[1] = static_cast<unsigned char>((sg + sa / 2) / sa);
+                q[2] = static_cast<unsigned char>((sb + sa / 2) / sa);
+                q[3] = static_cast<unsigned char>((sa + 2) / 4);
+            }
+        }
+    }
+    return dst;
+}
+} // namespace
+
+const ImageData& ImageData::level(int k) const {
+    k = std::clamp(k, 0, levelCount() - 1);
+    if (k == 0) return *this;
+    while (static_cast<int>(levels_.size()) < k) {
+        const ImageData& prev = levels_.empty() ? *this : *levels_.back();
+        levels_.push_back(halve(prev));
+    }
+    return *levels_[k - 1];
+}
+
+int ImageData::chooseLevel(double screenScale, int levelCount) {
+    if (levelCount <= 1 || screenScale >= 1) return 0;
+    if (!(screenScale > 0)) return levelCount - 1;
+    int k = static_cast<int>(std::floor(std::log2(1.0 / screenScale)));
+    return std::clamp(k, 0, levelCount - 1);
+}
+
+std::shared_ptr<Texture> Texture::fromImage(std::shared_ptr<ImageData> img) {
+    if (!img) return nullptr;
+    Rectangle r{0, 0, static_cast<double>(img->width), static_cast<double>(img->height)};
+    return fromRegion(std::move(img), r);
+}
+
+std::shared_ptr<Texture> Texture::fromRegion(std::shared_ptr<ImageData> img, Rectangle r) {
+    if (!img) return nullptr;
+    auto t = std::make_shared<Texture>();
+    t->id_ = static_cast<int>(img->uid);
+    t->image = std::move(img);
+    t->region = r;
+    return t;
+}
+
+std::shared_ptr<Texture> Texture::fromFile(const std::string& path) { return fromImage(ImageData::loadPng(path)); }
+
+std::shared_ptr<Texture> Texture::solid(int w, int h, unsigned rgba) { return fromImage(ImageData::filled(w, h, rgba)); }
+
+std::string assetPath(const std::string& relative) {
+    std::string base;
+    if (const char* env = std::getenv("QUIBBO_ASSETS"); env && *env) {
+        base = env;
+    } else {
+#ifdef QUIBBO_ASSET_DIR
+        base = QUIBBO_ASSET_DIR;
+#else
+        base = "assets";
+#endif
+    }
+    if (relative.empty()) return base;
+    if (!base.empty() && base.back() != '/') base += '/';
+    return base + relative;
+}
+
+} // namespace platform
