@@ -64,7 +64,7 @@ class LanguageTableTest : public ::testing::TestWithParam<std::string_view> {
 protected:
     void SetUp() override {
         code = GetParam();
-        if (tableOf(code).empty()) GTEST_SKIP() << "the " << code << " table is not written yet";
+        ASSERT_FALSE(tableOf(code).empty()) << "the " << code << " table is empty";
     }
     const LanguageTable& table() const { return tableOf(code); }
     std::string field(std::string_view name) const { return text(table(), name); }
@@ -141,14 +141,8 @@ TEST(LanguageChoice, EachKnownCodeGetsItsTableAndEveryOtherCodeEnglish) {
 }
 
 TEST(LanguageChoice, AllTwelveTablesAreWritten) {
-    std::vector<std::string> missing;
     for (std::string_view code : kCodes) {
-        if (tableOf(code).empty()) missing.emplace_back(code);
-    }
-    if (!missing.empty()) {
-        std::string list;
-        for (const auto& m : missing) list += m + " ";
-        GTEST_SKIP() << "tables not written yet: " << list;
+        EXPECT_FALSE(tableOf(code).empty()) << code;
     }
 }
 
