@@ -9,19 +9,19 @@ std::vector<Theme> allThemes() {
     return {
         // 1: C major pentatonic, electric piano over a bright pad
         {1, 60, major, timbre::electricPiano(), timbre::pad(1.6, false, 2.5, 3.0), 80, 16, 2,
-         {{0, 3, 7}, {4, 7, 10}, {3, 6, 9}, {0, 3, 6}}, 0.22, false, 0.38, 11},
+         {{0, 3, 7}, {4, 7, 10}, {3, 6, 9}, {0, 3, 6}}, 0.26, 0.0, false, 0.38, 11},
         // 2: E-flat major pentatonic, marimba over a mellow pad
         {2, 63, major, timbre::mallet(), timbre::pad(2.4, false, 2.0, 2.5), 92, 16, 2,
-         {{0, 3, 7}, {4, 7, 10}, {0, 3, 7}, {1, 4, 8}}, 0.34, false, 0.32, 23},
+         {{0, 3, 7}, {4, 7, 10}, {0, 3, 7}, {1, 4, 8}}, 0.22, 0.16, false, 0.32, 23},
         // 3: D minor pentatonic, bells over a dark drone and wind
         {3, 62, minor, timbre::bell(), timbre::pad(2.0, true, 3.5, 4.0), 60, 12, 3,
-         {{0, 3, 6}, {1, 4, 8}, {2, 5, 9}, {0, 3, 6}}, 0.12, true, 0.5, 37},
+         {{0, 3, 6}, {1, 4, 8}, {2, 5, 9}, {0, 3, 6}}, 0.14, 0.0, true, 0.5, 37},
         // 4: A major pentatonic, harp arpeggios over strings
         {4, 57, major, timbre::harp(), timbre::pad(1.8, false, 2.0, 3.0), 84, 16, 2,
-         {{0, 3, 7}, {3, 6, 9}, {4, 7, 10}, {0, 3, 6}}, 0.42, false, 0.36, 41},
+         {{0, 3, 7}, {3, 6, 9}, {4, 7, 10}, {0, 3, 6}}, 0.2, 0.2, false, 0.36, 41},
         // 5: E minor pentatonic, ocarina over a reed organ and breeze
         {5, 64, minor, timbre::ocarina(), timbre::pad(1.2, true, 3.0, 3.5), 66, 16, 4,
-         {{0, 3, 6}, {1, 4, 8}, {2, 5, 9}, {4, 7, 10}}, 0.16, true, 0.45, 53},
+         {{0, 3, 6}, {1, 4, 8}, {2, 5, 9}, {4, 7, 10}}, 0.18, 0.0, true, 0.45, 53},
     };
 }
 
@@ -48,16 +48,31 @@ Stereo renderSoundtrack(const Theme& t) {
     const int chordCount = t.bars / t.barsPerChord;
     const double chordLen = t.barsPerChord * bar;
     const Timbre bass = timbre::softBass();
+    const Timbre shimmer = timbre::pad(3.0, false, 3.0, 3.5);
 
     for (int c = 0; c < chordCount; ++c) {
         const auto& chord = t.chords[c % t.chords.size()];
         const double t0 = c * chordLen;
-        const double pans[] = {-0.45, 0.05, 0.45};
+        const double pans[] = {0.0, -0.5, 0.5};
         for (size_t v = 0; v < chord.size(); ++v) {
             double f = noteFrequency(scalePitch(t, padBase, chord[v]));
             s.add(t.padTimbre(f, 0.11, chordLen + 3.0), t0 - 1.2, 1, pans[v % 3]);
         }
         s.add(bass(noteFrequency(scalePitch(t, bassBase, chord[0])), 0.2, chordLen + 0.8), t0, 1, 0);
+        // air: the chord's top two octaves up, nearly a sine, wide
+        s.add(shimmer(noteFrequency(scalePitch(t, padBase, chord.back() + 10)), 0.035, chordLen + 3.0), t0 - 1.0, 1,
+              c % 2 ? 0.7 : -0.7);
+        if (t.arpeggio > 0) {
+            // a gentle ostinato through the chord in eighths, an octave above the pad
+            const int pattern[] = {0, 1, 2, 5, 2, 1, 2, 5};
+            for (int e = 0; e < t.barsPerChord * 8; ++e) {
+                int p = pattern[e % 8];
+                int index = p == 5 ? chord[0] + 5 : chord[p];
+                double vel = t.arpeggio * (e % 2 == 0 ? 1.0 : 0.7) * (0.9 + 0.2 * rng.next());
+                s.add(t.noteTimbre(noteFrequency(scalePitch(t, t.root - 12, index + 5)), vel, 1.6), t0 + e * beat / 2, 1,
+                      (e % 4) / 3.0 - 0.5);
+            }
+        }
     }
 
     // a melody in the notes' own timbre: a slow random walk over the scale,
@@ -79,7 +94,7 @@ Stereo renderSoundtrack(const Theme& t) {
                 if (index - d >= 0 && t.scale[(index - d) % 5] == pc) { index -= d; break; }
             }
         }
-        double vel = 0.22 + 0.2 * rng.next();
+        double vel = 0.3 + 0.25 * rng.next();
         double f = noteFrequency(scalePitch(t, t.root, index));
         s.add(t.noteTimbre(f, vel, 2.6), when, 1, rng.next() * 1.0 - 0.5);
     }

@@ -17,6 +17,7 @@ struct Theme {
     int barsPerChord;
     std::vector<std::vector<int>> chords;  // scale indices above root - 12
     double melodyDensity;     // chance of a melody note per eighth
+    double arpeggio;          // velocity of a soft chord arpeggio in eighths, 0 for none
     bool wash;                // an airy noise layer
     double reverbWet;
     unsigned seed;
