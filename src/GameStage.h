@@ -120,6 +120,8 @@ public:
     KreisPtr erfolgsKreis;
     KreisObjPtr lastTransitionObj;
     KreisPtr moreGamesKreisMem;
+    std::vector<KreisObjPtr> startseitenKreise;  // the records createStartseite appended
+    bool sektionswechselLaeuft = false;          // a bumped section is waiting for its build
 
     // --- hints ---
     platform::TextFieldPtr hinweisLabel;   // lower hint
