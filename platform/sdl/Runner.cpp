@@ -51,14 +51,10 @@ std::string defaultDataDir() {
     return dir;
 }
 
-// The app's activity as the operating system reports it: deactivate and activate
-// reach the game once per change, never twice in a row.
+// The app's activity as the operating system reports it (App passes on only changes).
 struct Lifecycle {
     App& app;
-    bool active = true;
     void set(bool on) {
-        if (on == active) return;
-        active = on;
         if (on) app.activate(); else app.deactivate();
     }
 };

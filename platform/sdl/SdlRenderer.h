@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "platform/RenderContext.h"
 
@@ -34,8 +35,16 @@ protected:
     void sweepExpired();
 
     SDL_Renderer* sdl_ = nullptr;
+    // Quads longer than this (output pixels) are drawn as a grid of smaller ones
+    // (0: never). SDL's software rasteriser overflows on triangles of about half a
+    // million pixels and reads outside its buffers.
+    int splitAbove_ = 0;
 
 private:
+    // Fills split_ / splitIndices_ when a quad is too large; pieces off area are dropped.
+    bool splitLargeQuads(const Batch& b, const SDL_Rect& area);
+    std::vector<Vertex> split_;
+    std::vector<int> splitIndices_;
     struct Cached {
         std::weak_ptr<ImageData> image;
         SDL_Texture* texture = nullptr;

@@ -8,7 +8,7 @@ namespace platform {
 // filter flips the surface's pixels on the CPU.
 class SoftwareRenderer : public SdlRenderer {
 public:
-    SoftwareRenderer() = default;
+    SoftwareRenderer() { splitAbove_ = 256; }
     ~SoftwareRenderer() override;
     void drawFrame(const Stage& stage, const Sprite* nativeOverlay, double overlayScale) override;
     std::shared_ptr<ImageData> capture(const Stage& stage, const Sprite* nativeOverlay, double overlayScale) override;

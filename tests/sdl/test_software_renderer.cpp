@@ -80,6 +80,28 @@ TEST_F(SoftwareCapture, DrawsTheTreeAtTheStageSizeAndFollowsChanges) {
     expectPixel(*c, 20, 35, kWhite, "beside the image");
 }
 
+TEST(SoftwareRendererLarge, ImagesLargerThanTheStageDrawWhole) {
+    // SDL's software rasteriser breaks on triangles of about half a million pixels;
+    // the backend cuts such quads into pieces. Full-screen and rotated cases.
+    struct Case { int w, h; double scale, rotation; };
+    const Case cases[] = {{1080, 1920, 640.0 / 1080, 0}, {640, 1138, 1, 0}, {1024, 1024, 3, 0.3}, {900, 900, 1, 0}};
+    for (const auto& c : cases) {
+        auto stage = std::make_shared<Stage>(640, 1138);
+        auto img = Image::create(Texture::fromImage(ImageData::filled(c.w, c.h, 0xFF0000FF)));
+        img->alignPivotCenter();
+        img->x = 320;
+        img->y = 569;
+        img->setScale(c.scale);
+        img->rotation = c.rotation;
+        stage->addChild(img);
+        auto shot = makeSoftwareRenderer()->capture(*stage, nullptr, 1);
+        ASSERT_TRUE(shot);
+        expectPixel(*shot, 320, 569, kRed, "centre");
+        expectPixel(*shot, 320, 280, kRed, "above the centre");
+        expectPixel(*shot, 100, 569, kRed, "left of the centre");
+    }
+}
+
 TEST_F(SoftwareCapture, InvertFilterOnTheRootInvertsColoursButNotTheOverlay) {
     root->filter = ColorMatrixFilter::inverting();
     // The native overlay is in full-screen pixels: 128 wide, scaled by 0.5 to the stage.
