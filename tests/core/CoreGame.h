@@ -1,0 +1,64 @@
+#pragma once
+// Small helpers for the game-core tests: the real root on a test app.
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "GameStage.h"
+#include "StatistikObject.h"
+#include "kit/TestApp.h"
+#include "platform/Stage.h"
+
+namespace core_test {
+
+// A stored record that says "not the first start" (achievement 0 held), plus extras.
+inline std::string gespeichert(nlohmann::json extra = nlohmann::json::object()) {
+    nlohmann::json j = {{"erfolg_gekauft", true}};
+    j.update(extra);
+    return j.dump();
+}
+
+inline void seedRecord(kit::TestApp& t, const std::string& text) {
+    t.store.seed(StatistikObject::storeName, StatistikObject::storeKey, text);
+}
+
+inline nlohmann::json storedRecord(kit::TestApp& t) {
+    auto text = t.store.get(StatistikObject::storeName, StatistikObject::storeKey);
+    return text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+}
+
+// Starts the framework with a fresh GameStage as root (constructor, onAdded, init).
+inline std::shared_ptr<GameStage> startRoot(kit::TestApp& t, int w = 640, int h = 960) {
+    auto root = GameStage::create();
+    t.start(root, w, h);
+    return root;
+}
+
+// A later start (achievement 0 held) stepped until the world exists.
+inline std::shared_ptr<GameStage> startWorld(kit::TestApp& t, nlohmann::json extra = nlohmann::json::object()) {
+    seedRecord(t, gespeichert(std::move(extra)));
+    auto root = startRoot(t);
+    t.stepUntil([&] { return root->aktiveKreis != nullptr; }, 120);
+    return root;
+}
+
+// A plain circle of rest scale `rest` in the world layer, made as every creator makes one.
+inline KreisPtr makeKreis(const std::shared_ptr<GameStage>& gs, double rest, double x = 0, double y = 0) {
+    auto rim = platform::Image::create(gs->kreisAtlas->getTexture("kreis_schwarz"));
+    rim->pivotX = rim->texWidth() / 2;
+    rim->pivotY = rim->texHeight() / 2;
+    rim->setScale(rest + 0.05);
+    rim->x = x;
+    rim->y = y;
+    gs->kreisContainer->addChildAt(rim, 1);
+    auto k = Kreis::create(gs->kreisAtlas->getTexture("kreis_weiss"), rim, gs);
+    k->setScale(rest);
+    k->currentSkalierung = rest;
+    gs->kreisContainer->addChild(k);
+    k->x = x;
+    k->y = y;
+    return k;
+}
+
+}  // namespace core_test

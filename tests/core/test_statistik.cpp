@@ -1,0 +1,252 @@
+// The statistics record: defaults, round trip, damaged records, saving.
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "CoreGame.h"
+#include "kit/LogCapture.h"
+#include "platform/Store.h"
+
+using namespace core_test;
+using nlohmann::json;
+
+namespace {
+
+// The 13 values of the current game: saved, never restored.
+const std::vector<std::string> kAktuell{"spielzeit_aktuell", "anzahl_kollisionen_aktuell", "anzahl_rache_aktuell",
+                                        "weg_aktuell", "anzahl_ziel_touches_aktuell", "pingpong_counter",
+                                        "rache_counter", "waberKreise", "waberKreiseMax", "linksOben",
+                                        "linksUnten", "rechtsOben", "rechtsUnten"};
+
+bool istAktuell(const std::string& key) { return std::find(kAktuell.begin(), kAktuell.end(), key) != kAktuell.end(); }
+
+}  // namespace
+
+TEST(Statistik, FirstStartWritesEveryKeyWithItsDefaultBeforeTheConstructorReturns) {
+    kit::TestApp t;
+    StatistikObject stats;
+    EXPECT_EQ(t.store.writes, 1);
+    json j = storedRecord(t);
+    ASSERT_TRUE(j.is_object());
+    EXPECT_EQ(j.size(), 135u);
+    int flags = 0, ints = 0;
+    for (auto& [key, v] : j.items()) {
+        if (v.is_boolean()) {
+            ++flags;
+            EXPECT_FALSE(v.get<bool>()) << key;
+        }
+        if (v.is_number_integer()) ++ints;
+    }
+    EXPECT_EQ(flags, 80);
+    EXPECT_EQ(ints, 53);
+    EXPECT_EQ(j["gladiatoren_done"], 1);
+    EXPECT_EQ(j["lastColorMode"], "light");
+    EXPECT_EQ(j["sound_on"], false);
+    EXPECT_EQ(j["erfolgsReihenfolge"], json::array());
+    EXPECT_TRUE(j.contains("erfolg_mittleilungsbeduerftig"));
+    EXPECT_TRUE(j.contains("erfolg_Lass_sie_pulsieren"));
+    EXPECT_TRUE(j.contains("gladiator_25_bestzeit"));
+}
+
+TEST(Statistik, RoundTripRestoresAllButTheCurrentGame) {
+    kit::TestApp t;
+    json gespeichert;
+    {
+        StatistikObject a;
+        // give every field a value of its own
+        json j = json::parse(a.getJASONString());
+        int n = 2;
+        for (auto& [key, v] : j.items()) {
+            if (v.is_boolean()) {
+                if (bool* f = a.flagFeld(key)) *f = true;
+            } else if (v.is_number_integer()) {
+                if (int* f = a.intFeld(key)) *f = n++;
+            }
+        }
+        a.gladiatoren_done = 7;
+        a.lastColorMode = "dark";
+        a.erfolgsReihenfolge = {5, 3, 0};
+        a.saveDatasOnDevice();
+        gespeichert = json::parse(a.getJASONString());
+    }
+    StatistikObject b;
+    json wieder = json::parse(b.getJASONString());
+    for (auto& [key, v] : gespeichert.items()) {
+        if (istAktuell(key)) EXPECT_EQ(wieder[key], v.is_boolean() ? json(false) : json(0)) << key;
+        else EXPECT_EQ(wieder[key], v) << key;
+    }
+    EXPECT_EQ(b.spielzeit_aktuell, 0);
+    EXPECT_FALSE(b.rechtsUnten);
+    EXPECT_EQ(b.erfolgsReihenfolge, (std::vector<int>{5, 3, 0}));
+    EXPECT_EQ(b.lastColorMode, "dark");
+}
+
+TEST(Statistik, ExtraKeyIsDroppedAndMissingKeyKeepsItsDefault) {
+    kit::TestApp t;
+    seedRecord(t, R"({"weg_gesamt": 42, "alter_schluessel": 5})");
+    StatistikObject s;
+    EXPECT_EQ(s.weg_gesamt, 42);
+    EXPECT_EQ(s.gladiatoren_done, 1);
+    EXPECT_EQ(s.lastColorMode, "light");
+    EXPECT_TRUE(t.store.keptAside.empty());
+    EXPECT_EQ(t.store.writes, 0);  // a sound record is not rewritten at start
+    s.saveDatasOnDevice();
+    json j = storedRecord(t);
+    EXPECT_FALSE(j.contains("alter_schluessel"));
+    EXPECT_EQ(j.size(), 135u);
+}
+
+TEST(Statistik, AppendedNumberIsLostWithoutASave) {
+    kit::TestApp t;
+    {
+        StatistikObject a;
+        a.erfolg_reihenfolge = true;
+        a.speichereReihenfolge(3);
+        EXPECT_EQ(a.erfolgsReihenfolge, std::vector<int>{3});
+    }
+    StatistikObject b;
+    EXPECT_TRUE(b.erfolgsReihenfolge.empty());
+    EXPECT_FALSE(b.erfolg_reihenfolge);
+}
+
+TEST(Statistik, DamagedRecordIsKeptAsideAndEachBadKeyFallsBack) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::function<void(const StatistikObject&)> check;
+    };
+    const std::vector<Case> cases{
+        {"not JSON", "{\"weg_gesamt\": 10, \"erfolg_", [](const StatistikObject& s) { EXPECT_EQ(s.weg_gesamt, 0); }},
+        {"not an object", "[1, 2, 3]", [](const StatistikObject& s) { EXPECT_EQ(s.gladiatoren_done, 1); }},
+        {"wrong type", R"({"gladiatoren_done": "5", "weg_gesamt": 100, "erfolg_rache": 1, "lastColorMode": 3})",
+         [](const StatistikObject& s) {
+             EXPECT_EQ(s.gladiatoren_done, 1);
+             EXPECT_EQ(s.weg_gesamt, 100);
+             EXPECT_FALSE(s.erfolg_rache);
+             EXPECT_EQ(s.lastColorMode, "light");
+         }},
+        {"gladiatoren_done 0", R"({"gladiatoren_done": 0, "tutorial_seen": 2})",
+         [](const StatistikObject& s) {
+             EXPECT_EQ(s.gladiatoren_done, 1);
+             EXPECT_EQ(s.tutorial_seen, 2);
+         }},
+        {"gladiatoren_done 27", R"({"gladiatoren_done": 27})",
+         [](const StatistikObject& s) { EXPECT_EQ(s.gladiatoren_done, 1); }},
+        {"number beyond int", R"({"weg_gesamt": 99999999999})",
+         [](const StatistikObject& s) { EXPECT_EQ(s.weg_gesamt, 0); }},
+        {"negative times", R"({"spielzeit_gesamt": -5, "gladiator_3_bestzeit": -1, "erfolg_7_bestzeit": 12})",
+         [](const StatistikObject& s) {
+             EXPECT_EQ(s.spielzeit_gesamt, 0);
+             EXPECT_EQ(s.gladiator_3_bestzeit, 0);
+             EXPECT_EQ(s.erfolg_7_bestzeit, 12);
+         }},
+        {"order out of range and repeated", R"({"erfolgsReihenfolge": [3, 70, -1, 3, 5, "x", 69]})",
+         [](const StatistikObject& s) { EXPECT_EQ(s.erfolgsReihenfolge, (std::vector<int>{3, 5, 69})); }},
+        {"order not a list", R"({"erfolgsReihenfolge": 4, "erfolg_arena": true})",
+         [](const StatistikObject& s) {
+             EXPECT_TRUE(s.erfolgsReihenfolge.empty());
+             EXPECT_TRUE(s.erfolg_arena);
+         }},
+        {"unknown scheme", R"({"lastColorMode": "blue"})",
+         [](const StatistikObject& s) { EXPECT_EQ(s.lastColorMode, "light"); }},
+    };
+    for (const Case& c : cases) {
+        kit::LogCapture log;
+        kit::TestApp t;
+        seedRecord(t, c.text);
+        StatistikObject s;
+        c.check(s);
+        ASSERT_EQ(t.store.keptAside.size(), 1u) << c.name;
+        EXPECT_EQ(t.store.keptAside[0].text, c.text) << c.name;
+        EXPECT_EQ(t.store.keptAside[0].store, "statistics") << c.name;
+        EXPECT_TRUE(log.contains("statistics:")) << c.name;
+        // the repaired record is stored and reads back sound
+        json j = storedRecord(t);
+        ASSERT_TRUE(j.is_object()) << c.name;
+        EXPECT_EQ(j.size(), 135u) << c.name;
+        kit::LogCapture log2;
+        StatistikObject again;
+        EXPECT_EQ(t.store.keptAside.size(), 1u) << c.name;
+    }
+}
+
+TEST(Statistik, SoundRecordWithBoundaryValuesIsNotDamaged) {
+    kit::TestApp t;
+    seedRecord(t, R"({"gladiatoren_done": 26, "erfolgsReihenfolge": [0, 69], "erfolg_darkside": true,
+                      "lastColorMode": "dark", "weg_gesamt": 40075017})");
+    StatistikObject s;
+    EXPECT_TRUE(t.store.keptAside.empty());
+    EXPECT_EQ(s.gladiatoren_done, 26);
+    EXPECT_EQ(s.erfolgsReihenfolge, (std::vector<int>{0, 69}));
+    EXPECT_EQ(s.lastColorMode, "dark");
+    EXPECT_EQ(s.weg_gesamt, 40075017);
+}
+
+TEST(Statistik, FailedSaveKeepsThePreviousRecord) {
+    kit::LogCapture log;
+    kit::TestApp t;
+    StatistikObject s;
+    s.weg_gesamt = 10;
+    s.saveDatasOnDevice();
+    const std::string vorher = *t.store.get("statistics", "statistics");
+    t.store.failWrites = true;
+    s.weg_gesamt = 20;
+    s.saveDatasOnDevice();
+    EXPECT_EQ(*t.store.get("statistics", "statistics"), vorher);
+    EXPECT_TRUE(log.contains("statistics:", "previous record")) << log.all();
+    EXPECT_EQ(s.weg_gesamt, 20);  // memory is unchanged; the next save writes it
+}
+
+TEST(Statistik, DamagedFileInTheDataDirectoryIsKeptAndTheGameStartsFromDefaults) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("quibbo-stats-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    kit::TestApp t;
+    t.app.store = std::make_unique<platform::FileStore>(dir.string());
+    {
+        StatistikObject first;  // empty directory: the defaults are written
+        first.weg_gesamt = 77;
+        first.saveDatasOnDevice();
+    }
+    EXPECT_EQ(StatistikObject().weg_gesamt, 77);
+    // damage the stored text itself
+    t.app.store->set("statistics", "statistics", "{\"weg_gesamt\": 5, trunc");
+    StatistikObject s;
+    EXPECT_EQ(s.weg_gesamt, 0);
+    int aside = 0;
+    for (auto& e : fs::directory_iterator(dir))
+        if (e.path().filename().string().find("damaged") != std::string::npos) ++aside;
+    EXPECT_EQ(aside, 1);
+    EXPECT_EQ(StatistikObject().weg_gesamt, 0);
+    fs::remove_all(dir);
+}
+
+TEST(Statistik, BestTimesByComposedName) {
+    kit::TestApp t;
+    StatistikObject s;
+    ASSERT_TRUE(s.intFeld("gladiator_7_bestzeit"));
+    *s.intFeld("gladiator_7_bestzeit") = 33;
+    EXPECT_EQ(s.gladiator_7_bestzeit, 33);
+    *s.intFeld("erfolg_" + std::to_string(12) + "_bestzeit") = 9;
+    EXPECT_EQ(s.erfolg_12_bestzeit, 9);
+    EXPECT_EQ(s.intFeld("gladiator_26_bestzeit"), nullptr);
+    EXPECT_EQ(s.intFeld("erfolg_darkside"), nullptr);  // a flag, not a number
+    ASSERT_TRUE(s.flagFeld("erfolg_darkside"));
+}
+
+TEST(Statistik, ResetZeroesExactlyFiveCurrentValues) {
+    kit::TestApp t;
+    StatistikObject s;
+    s.spielzeit_aktuell = s.anzahl_kollisionen_aktuell = s.anzahl_rache_aktuell = s.weg_aktuell =
+        s.anzahl_ziel_touches_aktuell = 4;
+    s.pingpong_counter = s.rache_counter = s.waberKreise = s.waberKreiseMax = 4;
+    s.linksOben = true;
+    s.resetAktuelleSpielstatistik();
+    EXPECT_EQ(s.spielzeit_aktuell + s.anzahl_kollisionen_aktuell + s.anzahl_rache_aktuell + s.weg_aktuell +
+                  s.anzahl_ziel_touches_aktuell,
+              0);
+    EXPECT_EQ(s.pingpong_counter + s.rache_counter + s.waberKreise + s.waberKreiseMax, 16);
+    EXPECT_TRUE(s.linksOben);
+}
