@@ -10,11 +10,11 @@ inline constexpr const char* kLabelFontName = "MoonFlowerBold";
 
 // The font descriptors (BMFont XML, their page image beside them) per
 // script, relative to the asset folder.
-inline constexpr const char* FontXmlLatin = "fonts/font_latin.fnt";
-inline constexpr const char* FontXmlRussisch = "fonts/font_cyrillic.fnt";
-inline constexpr const char* FontXmlJapanisch = "fonts/font_japanese.fnt";
-inline constexpr const char* FontXmlKoreanisch = "fonts/font_korean.fnt";
-inline constexpr const char* FontXmlChinesisch = "fonts/font_chinese.fnt";
+inline constexpr const char* FontXmlLatin = "fonts/moonflower_latin.fnt";
+inline constexpr const char* FontXmlRussisch = "fonts/moonflower_cyrillic.fnt";
+inline constexpr const char* FontXmlJapanisch = "fonts/moonflower_japanese.fnt";
+inline constexpr const char* FontXmlKoreanisch = "fonts/moonflower_korean.fnt";
+inline constexpr const char* FontXmlChinesisch = "fonts/moonflower_chinese.fnt";
 
 // The language code of the first preferred language: what stands before the
 // first "-" (or "_", as desktop locales write it: "pt_BR" is "pt"), case

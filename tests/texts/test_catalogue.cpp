@@ -3,30 +3,33 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "LanguageCode.h"
 #include "QuibboTexteObj.h"
 #include "ShareSettings.h"
+#include "kit/Kit.h"
 #include "platform/BitmapFont.h"
 #include "platform/Log.h"
 #include "texte_languages/LanguageFields.h"
 
 namespace {
 
-// Collects the log lines written while it lives.
-struct LogCapture {
-    std::vector<std::string> lines;
-    LogCapture() {
-        platform::setLogSink([this](const std::string& line) { lines.push_back(line); });
+// Points the asset folder somewhere else while it lives.
+struct AssetFolder {
+    std::string saved;
+    bool had;
+    explicit AssetFolder(const std::string& path) {
+        const char* before = std::getenv("QUIBBO_ASSETS");
+        had = before != nullptr;
+        if (had) saved = before;
+        setenv("QUIBBO_ASSETS", path.c_str(), 1);
     }
-    ~LogCapture() { platform::setLogSink(nullptr); }
-    bool mentions(const std::string& word) const {
-        for (const auto& l : lines) {
-            if (l.find(word) != std::string::npos) return true;
-        }
-        return false;
+    ~AssetFolder() {
+        if (had) setenv("QUIBBO_ASSETS", saved.c_str(), 1);
+        else unsetenv("QUIBBO_ASSETS");
     }
 };
 
@@ -82,15 +85,29 @@ TEST(LanguageCode, FromPreferredLanguagesToTableAndFont) {
 }
 
 TEST(LanguageCode, MissingFontFilesAreLoggedAndNothingBreaks) {
-    const char* before = std::getenv("QUIBBO_ASSETS");
-    const std::string saved = before ? before : "";
-    setenv("QUIBBO_ASSETS", "/nonexistent/quibbo-assets", 1);
-    LogCapture log;
-    EXPECT_FALSE(registerLanguageFont("ja"));
-    EXPECT_TRUE(log.mentions("font_japanese")) << "the missing file is named";
-    EXPECT_TRUE(log.mentions("font_latin")) << "the Latin font is tried in its place";
-    if (before) setenv("QUIBBO_ASSETS", saved.c_str(), 1);
-    else unsetenv("QUIBBO_ASSETS");
+    platform::BitmapFont::clearRegistry();
+    {
+        AssetFolder none("/nonexistent/quibbo-assets");
+        kit::LogCapture log;
+        EXPECT_FALSE(registerLanguageFont("ja"));
+        EXPECT_TRUE(log.contains("moonflower_japanese")) << "the missing file is named\n" << log.all();
+        EXPECT_TRUE(log.contains("moonflower_latin")) << "the Latin font is tried in its place\n" << log.all();
+        EXPECT_EQ(platform::BitmapFont::get(kLabelFontName), nullptr);
+    }
+    {
+        // Only the Latin font is there: Japanese labels get it rather than nothing.
+        kit::TempDir dir;
+        std::filesystem::create_directories(dir.file("fonts"));
+        for (const char* f : {"fonts/moonflower_latin.fnt", "fonts/moonflower_latin.png"}) {
+            std::filesystem::copy_file(std::string(QUIBBO_ASSET_DIR) + "/" + f, dir.file(f));
+        }
+        AssetFolder latinOnly(dir.path);
+        kit::LogCapture log;
+        EXPECT_TRUE(registerLanguageFont("ja"));
+        EXPECT_TRUE(log.contains("moonflower_japanese")) << log.all();
+        EXPECT_NE(platform::BitmapFont::get(kLabelFontName), nullptr);
+    }
+    platform::BitmapFont::clearRegistry();
 }
 
 TEST(LanguageCode, EachScriptRegistersOneFontAsMoonFlowerBold) {
@@ -127,9 +144,9 @@ TEST(Catalogue, ComposedAchievementNamesReachTheirFields) {
 TEST(Catalogue, UnknownNameIsALoggedEmptyText) {
     const QuibboTexteObj texte("en");
     for (const char* name : {"erfolg_71_Headline", "erfolg_007_Copy", "Erfolg_1_Headline", "erfolg_1_headline", ""}) {
-        LogCapture log;
+        kit::LogCapture log;
         EXPECT_EQ(texte.get(name), "") << name;
-        EXPECT_TRUE(log.mentions("no text named \"" + std::string(name) + "\"")) << name;
+        EXPECT_TRUE(log.contains("no text named \"" + std::string(name) + "\"")) << name;
     }
 }
 
