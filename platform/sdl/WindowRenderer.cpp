@@ -20,7 +20,10 @@ WindowRenderer::WindowRenderer(SDL_Window* window) : window_(window) {
         return;
     }
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(sdl_, &info) == 0) log(std::string("renderer: ") + info.name);
+    if (SDL_GetRendererInfo(sdl_, &info) == 0) {
+        log(std::string("renderer: ") + info.name);
+        if (info.flags & SDL_RENDERER_SOFTWARE) splitAbove_ = 256;  // the same rasteriser as headless
+    }
 }
 
 WindowRenderer::~WindowRenderer() {
