@@ -28,6 +28,8 @@ protected:
     void SetUp() override {
         gs = startWorld(t);
         ASSERT_TRUE(gs->aktiveKreis);
+        // the circles alone: no frame update moving, zooming or bouncing them
+        gs->detachGameTick();
     }
     int waberKreise() const { return gs->STATS->waberKreise; }
     kit::TestApp t;
@@ -142,21 +144,22 @@ TEST_F(KreisTest, ReturnFromPulsationCanAlwaysEnd) {
 TEST_F(KreisTest, PausedCellIgnoresBouncesAndReturnsAfterwards) {
     auto cell = gs->aktiveKreis;
     t.stepFrames(60);
+    const double z = gs->zielSkalierung;  // the menu size is fixed when the zoom starts
     cell->animate("pausemenuIN");
     EXPECT_TRUE(cell->pause);
     t.stepFrames(10);
     cell->animate("bounce");
     cell->killAnimations();
     t.stepFrames(60);
-    EXPECT_NEAR(cell->scaleX, 0.53 / gs->zielSkalierung, 1e-9);
-    EXPECT_NEAR(cell->outline->scaleX, 0.56 / gs->zielSkalierung, 1e-9);
+    EXPECT_NEAR(cell->scaleX, 0.53 / z, 1e-9);
+    EXPECT_NEAR(cell->outline->scaleX, 0.56 / z, 1e-9);
     cell->animate("pausemenuOUT");
     EXPECT_FALSE(cell->pause);
     t.stepFrames(12);  // 0.2 s delay: still at the menu size
-    EXPECT_NEAR(cell->scaleX, 0.53 / gs->zielSkalierung, 1e-9);
+    EXPECT_NEAR(cell->scaleX, 0.53 / z, 1e-9);
     t.stepFrames(32);
-    EXPECT_DOUBLE_EQ(cell->scaleX, 0.07);
-    EXPECT_DOUBLE_EQ(cell->outline->scaleX, 0.12);
+    EXPECT_NEAR(cell->scaleX, 0.07, 1e-9);  // no finalize follows: the tween's own end
+    EXPECT_NEAR(cell->outline->scaleX, 0.12, 1e-9);
 }
 
 TEST_F(KreisTest, RestChangedDuringABounceShowsAtItsEnd) {
@@ -230,7 +233,7 @@ TEST_F(KreisTest, NavigationDressingsAndTheirRetirement) {
 
     k->showTransition();
     t.stepFrames(62);
-    EXPECT_DOUBLE_EQ(k->outline->scaleX, 2);
+    EXPECT_NEAR(k->outline->scaleX, 2, 1e-9);
     EXPECT_FALSE(k->textLabel);
     EXPECT_FALSE(k->textLabelCounter);
     EXPECT_FALSE(k->outline->visible);
@@ -245,7 +248,7 @@ TEST_F(KreisTest, NavigationDressingsAndTheirRetirement) {
     t.stepFrames(29);
     EXPECT_TRUE(j->textLabel);
     t.stepFrames(33);
-    EXPECT_DOUBLE_EQ(j->outline->scaleX, 0);
+    EXPECT_NEAR(j->outline->scaleX, 0, 1e-9);
     EXPECT_FALSE(j->textLabel);
 }
 
