@@ -33,7 +33,7 @@ std::string fileOf(const std::string& packagePath) {
     return platform::assetPath(packagePath);
 }
 
-std::string noteId(int k) { return "note_" + std::to_string(k); }
+std::string noteName(int k) { return "note_" + std::to_string(k); }
 
 } // namespace
 
@@ -58,7 +58,7 @@ void SoundManagerQuibbo::init() {
 
 bool SoundManagerQuibbo::isNoteId(const std::string& id) const {
     for (int k = 1; k <= 10; ++k) {
-        if (id == noteId(k)) return true;
+        if (id == noteName(k)) return true;
     }
     return false;
 }
@@ -92,7 +92,7 @@ std::string SoundManagerQuibbo::noteIdFor(double currentSkalierung) {
     if (!std::isfinite(n)) return "";
     // Far outside the ten notes every value is just as wrong; keep the cast defined.
     const double held = std::fmax(-1000.0, std::fmin(1000.0, n));
-    return noteId(static_cast<int>(held));
+    return noteName(static_cast<int>(held));
 }
 
 void SoundManagerQuibbo::initSoundDesign(const std::string& newTheme) {
@@ -123,8 +123,8 @@ void SoundManagerQuibbo::loadSounds() {
     auto* sound = service();
     if (!sound || !soundDesignOBJ) return;
     sound->registerSound("soundtrack", fileOf(soundDesignOBJ->soundtrack), true, true);
-    for (int k = 1; k <= 10; ++k) sound->registerSound(noteId(k), fileOf(soundDesignOBJ->note(k)), false, false);
-    for (int k = 1; k <= 10; ++k) sound->setVolume(noteId(k), kNoteVolume);
+    for (int k = 1; k <= 10; ++k) sound->registerSound(noteName(k), fileOf(soundDesignOBJ->note(k)), false, false);
+    for (int k = 1; k <= 10; ++k) sound->setVolume(noteName(k), kNoteVolume);
     themeLoaded_ = true;
     startSoundtrack();
 }
@@ -141,9 +141,9 @@ void SoundManagerQuibbo::reset() {
     if (!sound) return;
     if (themeLoaded_) {
         sound->stop("soundtrack");
-        for (int k = 1; k <= 10; ++k) sound->stop(noteId(k));
+        for (int k = 1; k <= 10; ++k) sound->stop(noteName(k));
         sound->unregisterSound("soundtrack");
-        for (int k = 1; k <= 10; ++k) sound->unregisterSound(noteId(k));
+        for (int k = 1; k <= 10; ++k) sound->unregisterSound(noteName(k));
         themeLoaded_ = false;
     }
     loadSounds();
