@@ -29,7 +29,7 @@ void ScriptPlayer::beforeFrame(App& app, long frame) {
     // Releases of taps and presses that are due.
     for (size_t i = 0; i < pendingUps_.size();) {
         const PendingUp u = pendingUps_[i];
-        if (frame >= u.frame && app.runtimeMs() >= u.atMs) {
+        if (frame >= u.frame && app.runtimeMs() + 1e-6 >= u.atMs) {  // frames are not exact in ms
             pendingUps_.erase(pendingUps_.begin() + static_cast<long>(i));
             touch(app, static_cast<int>(TouchPhase::Ended), u.x, u.y);
         } else {
