@@ -18,14 +18,23 @@ double linear(double t) { return t; }
 
 double easeIn(double t) { return t * t * t; }
 
-double easeInBack(double t) { return t * t * ((kBack + 1) * t - kBack); }
+// Every curve returns exactly 0 at 0 and exactly 1 at 1 (the formulas alone are off by rounding).
+double easeInBack(double t) {
+    if (t <= 0) return 0;
+    if (t >= 1) return 1;
+    return t * t * ((kBack + 1) * t - kBack);
+}
 
 double easeOutBack(double t) {
+    if (t <= 0) return 0;
+    if (t >= 1) return 1;
     double u = t - 1;
     return u * u * ((kBack + 1) * u + kBack) + 1;
 }
 
 double easeInOutBack(double t) {
+    if (t <= 0) return 0;
+    if (t >= 1) return 1;
     if (t < 0.5) return 0.5 * easeInBack(t * 2);
     return 0.5 * easeOutBack(t * 2 - 1) + 0.5;
 }

@@ -118,18 +118,23 @@ std::vector<std::u32string> wrap(const std::vector<char32_t>& text, double maxW,
         for (auto& u : units(para)) {
             bool blank = isBreakSpace(u[0]);
             std::u32string candidate = line + u;
-            if (line.empty() || blank || m.width(candidate) <= maxW + 1e-9) {
+            if (blank || m.width(candidate) <= maxW + 1e-9) {
                 line = std::move(candidate);
                 continue;
             }
-            lines.push_back(line);
-            line.clear();
+            if (!line.empty()) {
+                lines.push_back(line);
+                line.clear();
+            }
+            if (m.width(u) <= maxW + 1e-9) {
+                line = u;
+                continue;
+            }
             // A unit wider than the whole line is broken between characters.
             for (char32_t c : u) {
                 std::u32string next = line + c;
                 if (!line.empty() && m.width(next) > maxW + 1e-9) {
                     lines.push_back(line);
-                    line.clear();
                     next = std::u32string(1, c);
                 }
                 line = std::move(next);

@@ -116,7 +116,7 @@ void Tween::apply(double ratio) {
     double p = ease_(reversed ? 1.0 - ratio : ratio);
     auto t = lockTarget();
     for (auto& ch : channels_) {
-        double v = ch.start + (ch.end - ch.start) * p;
+        double v = p == 1 ? ch.end : p == 0 ? ch.start : ch.start + (ch.end - ch.start) * p;
         if (ch.isCustom) {
             if (ch.setter) ch.setter(v);
         } else if (t) {

@@ -1,0 +1,7 @@
+#pragma once
+// The test kit in one include.
+#include "kit/Fixtures.h"
+#include "kit/LogCapture.h"
+#include "kit/RecordingSound.h"
+#include "kit/ScriptedRandom.h"
+#include "kit/TestApp.h"

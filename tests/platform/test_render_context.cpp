@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "kit/Kit.h"
+#include "platform/Image.h"
+#include "platform/RenderContext.h"
+#include "platform/Stage.h"
+
+using namespace platform;
+
+TEST(RenderContext, OneBatchPerTextureRunTintInVertexColoursAndCulling) {
+    auto atlasImage = ImageData::filled(256, 256, 0xFFFFFFFF);
+    auto a = Texture::fromRegion(atlasImage, {0, 0, 128, 128});
+    auto b = Texture::fromRegion(atlasImage, {128, 0, 128, 128});
+    auto other = Texture::solid(128, 128, 0xFFFFFFFF);
+    Stage stage(640, 960);
+    auto add = [&](TexturePtr t, double x, unsigned color = 0xFFFFFF, double alpha = 1) {
+        auto img = Image::create(t);
+        img->x = x;
+        img->color = color;
+        img->alpha = alpha;
+        stage.addChild(img);
+        return img;
+    };
+    add(a, 0, 0xFF0000, 0.5);
+    add(b, 10);         // same image: same batch
+    add(other, 20);     // another image: new batch
+    add(a, 30);         // back to the atlas: new batch (order is kept)
+    add(a, 5000);       // off the output: culled
+    stage.addChild(Quad::create(5, 5, 0x00FF00));  // untextured
+    RenderContext ctx;
+    ctx.build(stage, nullptr, 1, Matrix{}, {0, 0, 640, 960});
+    ASSERT_EQ(ctx.batchCount, 4);
+    EXPECT_EQ(ctx.batches[0].quadCount(), 2);
+    EXPECT_EQ(ctx.batches[1].image, other->image);
+    EXPECT_EQ(ctx.batches[3].image, nullptr);
+    EXPECT_EQ(ctx.quadsCulled, 1);
+    EXPECT_EQ(ctx.quadsDrawn, 5);
+    const Vertex& v = ctx.batches[0].vertices[0];
+    EXPECT_EQ(v.r, 255);
+    EXPECT_EQ(v.g, 0);
+    EXPECT_EQ(v.a, 128);
+    const Vertex& br = ctx.batches[0].vertices[7];  // second quad, bottom right
+    EXPECT_FLOAT_EQ(br.x, 10 + 128);
+    EXPECT_FLOAT_EQ(br.y, 128);
+    EXPECT_FLOAT_EQ(br.u, 1.0f);
+    EXPECT_FLOAT_EQ(br.v, 0.5f);
+    const int* idx = ctx.quadIndices();
+    EXPECT_EQ((std::vector<int>(idx, idx + 12)), (std::vector<int>{0, 1, 2, 2, 1, 3, 4, 5, 6, 6, 5, 7}));
+}
+
+TEST(RenderContext, LevelOfDetailFollowsTheOnScreenSize) {
+    EXPECT_EQ(ImageData::filled(1024, 1024, 0)->levelCount(), 7);  // 1024 .. 16
+    struct Case { double scale; int level; } cases[] = {{2, 0}, {1, 0}, {0.6, 0}, {0.5, 1}, {0.3, 1}, {0.04, 4}, {0.001, 6}};
+    for (auto c : cases) EXPECT_EQ(ImageData::chooseLevel(c.scale, 7), c.level) << c.scale;
+
+    auto disc = Texture::solid(1024, 1024, 0xFFFFFFFF);
+    Stage stage(640, 960);
+    auto big = Image::create(disc);
+    auto small = Image::create(disc);
+    small->setScale(40.0 / 1024);
+    stage.addChild(big);
+    stage.addChild(small);
+    RenderContext ctx;
+    ctx.build(stage, nullptr, 1, Matrix{}, {0, 0, 640, 960});
+    ASSERT_EQ(ctx.batchCount, 2);
+    EXPECT_EQ(ctx.batches[0].level, 0);
+    EXPECT_EQ(ctx.batches[1].level, 4);  // 64 px level for a 40 px disc
+    const ImageData& l4 = disc->image->level(4);
+    EXPECT_EQ(l4.width, 64);
+    EXPECT_EQ(l4.rgba[0], 255);
+    EXPECT_EQ(&disc->image->level(4), &l4);  // made once
+    // A window scale in view counts too.
+    Matrix view;
+    view.a = view.d = 0.25;
+    ctx.build(stage, nullptr, 1, view, {0, 0, 160, 240});
+    EXPECT_EQ(ctx.batches[0].level, 2);
+}
