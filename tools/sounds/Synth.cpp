@@ -95,15 +95,17 @@ Timbre ocarina() {
     return [](double f, double v, double sec) {
         std::vector<float> out(frameCount(sec));
         Rng rng(static_cast<uint64_t>(f * 1000));
-        double phase = 0, lp = 0;
+        double phase = 0, lp = 0, lp2 = 0;
         for (size_t i = 0; i < out.size(); ++i) {
             double t = static_cast<double>(i) / kRate;
             double vib = 1 + 0.0035 * std::sin(kTau * 5.2 * t) * std::min(1.0, std::max(0.0, (t - 0.2) / 0.3));
             phase += kTau * f * vib / kRate;
             double tone = std::sin(phase) + 0.12 * std::sin(2 * phase) + 0.04 * std::sin(3 * phase);
+            // breath: noise band-passed around 2 to 4 kHz, only at the onset
             double white = rng.next() * 2 - 1;
-            lp += 0.25 * (white - lp);
-            double breath = 0.05 * (white - lp) * std::exp(-t / 0.15);
+            lp += 0.45 * (white - lp);
+            lp2 += 0.2 * (lp - lp2);
+            double breath = 0.06 * (lp - lp2) * std::exp(-t / 0.09);
             double env = attackCurve(t, 0.045) * (t < 0.25 ? 1.0 : std::exp(-(t - 0.25) / 0.55));
             out[i] = static_cast<float>(v * env * (tone + breath));
         }
@@ -268,6 +270,16 @@ Level normalise(Stereo& s, double targetDb, double ceilingDb, bool wholeFile) {
     for (auto& x : s.l) x = static_cast<float>(x * gain);
     for (auto& x : s.r) x = static_cast<float>(x * gain);
     return measure(s);
+}
+
+void balanceChannels(Stereo& s) {
+    double el = 0, er = 0;
+    for (size_t i = 0; i < s.frames(); ++i) el += s.l[i] * s.l[i], er += s.r[i] * s.r[i];
+    if (el <= 0 || er <= 0) return;
+    const double mid = std::sqrt(el * er);
+    const float gl = static_cast<float>(std::sqrt(mid / el)), gr = static_cast<float>(std::sqrt(mid / er));
+    for (auto& x : s.l) x *= gl;
+    for (auto& x : s.r) x *= gr;
 }
 
 void fadeEdges(Stereo& s, double inSeconds, double outSeconds) {

@@ -59,6 +59,8 @@ Level measure(const Stereo& s);
 // the peak pass `ceilingDb` (dBFS).
 // With `wholeFile` the target is the RMS of the whole file instead (steady music).
 Level normalise(Stereo& s, double targetDb, double ceilingDb, bool wholeFile = false);
+// Evens out the loudness of left and right (random pans can lean one way).
+void balanceChannels(Stereo& s);
 // Fades the first and last `seconds` (for one-shot sounds).
 void fadeEdges(Stereo& s, double inSeconds, double outSeconds);
 std::vector<float> interleave(const Stereo& s, bool mono);

@@ -106,5 +106,6 @@ Stereo renderSoundtrack(const Theme& t) {
         }
     }
     addReverb(s, t.reverbWet, 0.85, 0.45);
+    balanceChannels(s);
     return s;
 }

@@ -16,7 +16,7 @@ double db(double v) { return v > 0 ? 20 * std::log10(v) : -120; }
 
 // Loudness targets (dBFS RMS of the loudest 400 ms; for soundtracks of the
 // whole loop) and the peak ceiling.
-constexpr double kSoundtrackDb = -24, kNoteDb = -13, kEffectDb = -15, kCeilingDb = -1.5;
+constexpr double kSoundtrackDb = -24, kNoteDb = -13, kEffectDb = -17, kCeilingDb = -1.5;
 
 bool emit(const std::string& dir, const std::string& name, Stereo& s, double targetDb, bool mono,
           bool wholeFile = false) {
