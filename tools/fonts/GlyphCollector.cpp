@@ -48,7 +48,9 @@ CodePoints literalCodePoints(const std::string& s) {
         } else if (c == 'R' && i + 1 < n && s[i + 1] == '"') {
             size_t open = s.find('(', i + 2);
             if (open == std::string::npos) break;
-            std::string close = ")" + s.substr(i + 2, open - i - 2) + "\"";
+            std::string close(1, ')');
+            close.append(s, i + 2, open - i - 2);
+            close.push_back('"');
             size_t e = s.find(close, open + 1);
             if (e == std::string::npos) e = n;
             addUtf8(out, s.substr(open + 1, e - open - 1));
