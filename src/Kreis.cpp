@@ -1,5 +1,7 @@
 #include "Kreis.h"
 
+#include <algorithm>
+
 #include "Arena.h"
 #include "GameStage.h"
 #include "QuibboTexteObj.h"
@@ -7,10 +9,21 @@
 
 namespace {
 
-// Labels drawn with the Chinese font sit a little high in their box; this
-// lowers them to the circle's centre (circle units).
-constexpr double kZhVersatz = 30;
 constexpr const char* kFont = "MoonFlowerBold";
+
+// Chinese texts end in a line break and a blank, so their words stand on the
+// upper of two lines, and the Chinese glyphs sit low in their line. This is
+// how far to move such a field so that its drawn glyphs sit centred in its box.
+double zhVersatz(const platform::TextField& tf) {
+    double oben = 1e300, unten = -1e300;
+    for (const auto& g : tf.layout()) {
+        if (!g.glyph || g.glyph->region.height <= 0) continue;
+        oben = std::min(oben, g.y);
+        unten = std::max(unten, g.y + g.glyph->region.height * g.scale);
+    }
+    if (oben > unten) return 0;
+    return tf.boxHeight / 2 - (oben + unten) / 2;
+}
 
 platform::Juggler& juggler() { return platform::App::current().juggler; }
 
@@ -200,7 +213,7 @@ void Kreis::createNavPoint(const std::string& label, double size, const std::str
     textLabel->y = -512;
     if (id_ == "erfolge" && country != "ja") textLabel->y -= 70;
     if (country == "zh" && (id_ == "arena" || id_ == "spielen" || id_ == "moregames" || id_ == "erfolge"))
-        textLabel->y += kZhVersatz;
+        textLabel->y += zhVersatz(*textLabel);
     addChild(textLabel);
 }
 
@@ -262,12 +275,14 @@ platform::ImagePtr scheibe(platform::TexturePtr tex, double scale, double x = 0,
     return img;
 }
 
-// A text in a square field of side `seite`, centred on (cx, cy).
+// A text in a square field of side `seite`, centred on (cx, cy); with `zh`
+// a Chinese text is lowered to sit centred.
 platform::TextFieldPtr feld(double seite, const std::string& text, double size, unsigned color, double cx = 0,
-                            double cy = 0) {
+                            double cy = 0, bool zh = false) {
     auto tf = platform::TextField::create(seite, seite, text, kFont, size, color);
     tf->x = cx - seite / 2;
     tf->y = cy - seite / 2;
+    if (zh) tf->y += zhVersatz(*tf);
     return tf;
 }
 
@@ -291,7 +306,7 @@ void Kreis::createMoreGamesBadge(int value) {
     gladiatornummerBG->flatten();
     gladiatornummer = gruppe(550, -500, 0.9);
     gladiatornummer->addChild(scheibe(texture("kreis_weiss"), 0.6));
-    gladiatornummer->addChild(feld(614.4, std::to_string(value), 400, 0x000000, 0, zh ? kZhVersatz : 0));
+    gladiatornummer->addChild(feld(614.4, std::to_string(value), 400, 0x000000, 0, 0, zh));
     gladiatornummer->flatten();
     addChild(gladiatornummerBG);
     addChild(gladiatornummer);
@@ -318,7 +333,7 @@ void Kreis::createArenaKreis(const IconArray& iconArray, int index, double scale
     removePart(icon);
     icon = platform::Sprite::create();
     if (locked) {
-        icon->addChild(feld(1024, text(&QuibboTexteObj::fragezeichen), 500, 0xFFFFFF, 0, zh ? kZhVersatz : 0));
+        icon->addChild(feld(1024, text(&QuibboTexteObj::fragezeichen), 500, 0xFFFFFF, 0, 0, zh));
     } else {
         for (const auto& row : iconArray) icon->addChild(scheibe(texture("kreis_weiss"), row[2], row[0], row[1]));
         icon->setScale(scale);
@@ -353,7 +368,7 @@ void Kreis::createArenaKreis(const IconArray& iconArray, int index, double scale
     else if (zh) size = 230;
     gladiatornummer = gruppe(500, -80, 0.5);
     gladiatornummer->addChild(scheibe(texture("kreis_weiss"), zh ? 0.7 : 0.6));
-    gladiatornummer->addChild(feld(614.4, beschriftung, size, 0x000000, 0, zh ? kZhVersatz : 0));
+    gladiatornummer->addChild(feld(614.4, beschriftung, size, 0x000000, 0, 0, zh));
     gladiatornummer->flatten();
     addChild(gladiatornummerBG);
     addChild(gladiatornummer);
