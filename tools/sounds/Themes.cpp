@@ -9,13 +9,13 @@ std::vector<Theme> allThemes() {
     return {
         // 1: C major pentatonic, electric piano over a bright pad
         {1, 60, major, timbre::electricPiano(), timbre::pad(1.6, false, 2.5, 3.0), 80, 16, 2,
-         {{0, 3, 7}, {4, 7, 10}, {3, 6, 9}, {0, 3, 6}}, 0.26, 0.0, false, 0.38, 11},
+         {{0, 3, 7}, {4, 7, 10}, {3, 6, 9}, {0, 3, 6}}, 0.3, 0.0, false, 0.38, 11},
         // 2: E-flat major pentatonic, marimba over a mellow pad
         {2, 63, major, timbre::mallet(), timbre::pad(2.4, false, 2.0, 2.5), 92, 16, 2,
          {{0, 3, 7}, {4, 7, 10}, {0, 3, 7}, {1, 4, 8}}, 0.22, 0.16, false, 0.32, 23},
         // 3: D minor pentatonic, bells over a dark drone and wind
         {3, 62, minor, timbre::bell(), timbre::pad(2.0, true, 3.5, 4.0), 60, 12, 3,
-         {{0, 3, 6}, {1, 4, 8}, {2, 5, 9}, {0, 3, 6}}, 0.14, 0.0, true, 0.5, 37},
+         {{0, 3, 6}, {1, 4, 8}, {2, 5, 9}, {0, 3, 6}}, 0.24, 0.0, true, 0.5, 37},
         // 4: A major pentatonic, harp arpeggios over strings
         {4, 57, major, timbre::harp(), timbre::pad(1.8, false, 2.0, 3.0), 84, 16, 2,
          {{0, 3, 7}, {3, 6, 9}, {4, 7, 10}, {0, 3, 6}}, 0.2, 0.2, false, 0.36, 41},
