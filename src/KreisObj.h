@@ -33,6 +33,6 @@ using KreisObjPtr = std::shared_ptr<KreisObj>;
 
 // Number of the contact note for a note value: floor(value / 0.45 * 10),
 // evaluated in double in that order (0.18 gives 3.999... and so note 3).
-int noteNummer(double currentSkalierung);
+int noteNummer(double currentSkalierung);  // 0 for a value that is not a finite number
 // "note_" + noteNummer(value)
 std::string noteId(double currentSkalierung);

@@ -21,6 +21,8 @@ TEST(KreisNote, NoteIdInDoubleInTheDocumentedOrder) {
         EXPECT_EQ(SoundManagerQuibbo::noteIdFor(c.value), noteId(c.value)) << c.value;
     }
     EXPECT_EQ(static_cast<int>(std::floor(0.18f / 0.45f * 10.0f)), 4);  // why the record keeps a double
+    EXPECT_EQ(noteId(std::nan("")), "note_0");                            // no note, never a crash
+    EXPECT_EQ(noteId(1e300), "note_0");
 }
 
 class KreisTest : public ::testing::Test {
