@@ -80,34 +80,35 @@ Canvas share() {
 Canvas replay() {
     Canvas c = blank(90, 90);
     c.fill(shape::circle(45, 45, 45), kWhite);
-    const float cx = 45, cy = 46, r = 25, a0 = deg(-50), a1 = deg(215);
-    c.fill(shape::arc(cx, cy, r, 9, a0, a1), kBlack);
-    // arrow head at the arc's upper-right end, pointing on round the circle
+    // a circular arrow turning anticlockwise; its head sits at the upper-right end
+    const float cx = 45, cy = 47, r = 24, stroke = 9, a0 = deg(-40), a1 = deg(230);
+    c.fill(shape::arc(cx, cy, r, stroke, a0 + deg(8), a1), kBlack);
     float px = cx + r * std::cos(a0), py = cy + r * std::sin(a0);
-    float dx = std::sin(a0), dy = -std::cos(a0);  // counter-clockwise on screen
-    float nx = std::cos(a0), ny = std::sin(a0);
-    c.fill(rounded(shape::polygon({{px + dx * 16, py + dy * 16},
-                                   {px + nx * 13 - dx * 2, py + ny * 13 - dy * 2},
-                                   {px - nx * 13 - dx * 2, py - ny * 13 - dy * 2}}),
+    float dx = std::sin(a0), dy = -std::cos(a0);  // the tangent, anticlockwise on screen
+    float nx = std::cos(a0), ny = std::sin(a0);   // outward
+    c.fill(rounded(shape::polygon({{px + dx * 15, py + dy * 15},
+                                   {px + nx * 13 - dx * 3, py + ny * 13 - dy * 3},
+                                   {px - nx * 13 - dx * 3, py - ny * 13 - dy * 3}}),
                    1.5f),
            kBlack);
     return c;
 }
 
 Canvas galleryPanel() {
-    Canvas c = blank(400, 440);
-    c.fill(shape::roundedBox(200, 220, 199, 219, 38), kBlack);
-    c.fill(shape::subtract(shape::roundedBox(200, 220, 186, 206, 27), shape::roundedBox(200, 220, 183, 203, 24)),
+    // the share icon (90 px, centred 163 px below the middle) stays clear of the inner line
+    Canvas c = blank(400, 460);
+    c.fill(shape::roundedBox(200, 230, 199, 229, 38), kBlack);
+    c.fill(shape::subtract(shape::roundedBox(200, 230, 186, 216, 27), shape::roundedBox(200, 230, 183, 213, 24)),
            kWhite);
     return c;
 }
 
 Canvas galleryPanelBlank() {
     // drawn at twice its size: soft, without fine detail
-    Canvas c = blank(200, 220);
+    Canvas c = blank(200, 230);
     const float g = 236 / 255.0f, line = 212 / 255.0f;
-    c.fill(shape::roundedBox(100, 110, 99, 109, 19), {line, line, line, 1});
-    c.fill(shape::roundedBox(100, 110, 97.5f, 107.5f, 17.5f), {g, g, g, 1});
+    c.fill(shape::roundedBox(100, 115, 99, 114, 19), {line, line, line, 1});
+    c.fill(shape::roundedBox(100, 115, 97.5f, 112.5f, 17.5f), {g, g, g, 1});
     return c;
 }
 

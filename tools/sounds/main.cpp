@@ -42,6 +42,11 @@ int main(int argc, char** argv) {
         if (!emit(dir, e.file, e.sound, kEffectDb, false)) return 1;
     for (const Theme& t : allThemes()) {
         const std::string prefix = "theme_" + std::to_string(t.number) + "_";
+        for (int k = 2; k <= 10; ++k)
+            if (scalePitch(t, t.root, k - 1) <= scalePitch(t, t.root, k - 2)) {
+                std::fprintf(stderr, "error: theme %d: note %d does not rise above note %d\n", t.number, k, k - 1);
+                return 1;
+            }
         for (int k = 1; k <= 10; ++k) {
             Stereo n = renderNote(t, k);
             if (!emit(dir, prefix + "note_" + std::to_string(k), n, kNoteDb, true)) return 1;
