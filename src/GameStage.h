@@ -129,6 +129,9 @@ public:
 
     // --- play clock ---
     platform::DelayedCallPtr sekundenCounter;
+    // Set while the app is in the background: whether its going there stopped a running clock.
+    bool zeitmessungImHintergrund = false;
+    bool zeitmessungLiefVorHintergrund = false;
 
     // --- arena ---
     std::shared_ptr<Arena> arena;          // stays null until the arena is built
@@ -209,6 +212,17 @@ public:
     void checkLevelEndeErfolge();
     void checkSharings();
     void pruefeAufErfolgOberchecker();
+    // The one grant procedure of a first grant: flag, best time (timed numbers),
+    // earned order, gallery refresh where listed, full notice at once or later.
+    void erteileErfolg(int erfolgsIndex);
+    // The tap-count achievements 23, 24, 36, 35; call after a counted tap.
+    void checkTouchErfolge();
+    // The distance achievements 33 and 34; call after the frame step added to weg_gesamt.
+    void checkWegErfolge();
+    // 17 is tested apart; these are 18 to 21, at every full notice's creation.
+    void checkReihenfolgeErfolge();
+    // 69, 68, 67, 66 (gladiatoren_done 26, 21, 13, 8), as a full notice closes.
+    void checkGladiatorenErfolge();
 
     // ===== notice queues =====
     void createErfolgsMeldung(int erfolgsIndex);

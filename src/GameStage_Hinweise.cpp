@@ -1,21 +1,103 @@
+#include <memory>
+#include <string>
+
 #include "GameStage.h"
+#include "QuibboTexteObj.h"
+#include "platform/App.h"
 
-void GameStage::createHinweisGame(const std::string&, const std::string&) {
-    // built with the in-world hints
+namespace {
+
+platform::Juggler& juggler() { return platform::App::current().juggler; }
+
+// A hint: black text centred in a fixed box, pivot at the box's centre,
+// under every circle of the world layer.
+platform::TextFieldPtr neuerHinweis(GameStage& gs, double w, double h, const std::string& text, double size) {
+    auto feld = platform::TextField::create(w, h, text, "MoonFlowerBold", size, 0x000000);
+    feld->hAlign = platform::HAlign::Center;
+    feld->vAlign = platform::VAlign::Center;
+    feld->touchable = false;
+    feld->pivotX = w / 2;
+    feld->pivotY = h / 2;
+    gs.kreisContainer->addChildAt(feld, 0);
+    return feld;
 }
 
-void GameStage::createHinweisArena(const std::string&, const std::string&) {
-    // built with the in-world hints
+// Takes a hint out of the world and frees it, with whatever it still had running.
+void entferneHinweis(platform::TextFieldPtr& slot) {
+    if (!slot) return;
+    juggler().removeTweens(slot.get());
+    slot->removeFromParent(true);
+    slot.reset();
 }
 
-void GameStage::createHinweisGalerie(const std::string&) {
-    // built with the in-world hints
+platform::Point zellenPunkt(const GameStage& gs) {
+    if (!gs.aktiveKreis) return {0, 0};
+    return {gs.aktiveKreis->x, gs.aktiveKreis->y};
+}
+
+}  // namespace
+
+void GameStage::createHinweisGame(const std::string& hinweisTextUnten, const std::string& hinweisTextOben) {
+    if (!kreisContainer) return;
+    const platform::Point p = zellenPunkt(*this);
+    entferneHinweis(hinweisLabel);
+    hinweisLabel = neuerHinweis(*this, 300, 150, hinweisTextUnten, 40);
+    hinweisLabel->x = p.x;
+    hinweisLabel->y = p.y + 150;
+
+    if (STATS && STATS->erfolg_pausemenu) return;
+    entferneHinweis(hinweisLabel1);
+    hinweisLabel1 = neuerHinweis(*this, 300, 200, hinweisTextOben, 40);
+    hinweisLabel1->x = p.x;
+    hinweisLabel1->y = p.y - 100 - hinweisLabel1->textHeight();
+}
+
+void GameStage::createHinweisArena(const std::string& hinweisTextUnten, const std::string& hinweisTextOben) {
+    if (!kreisContainer) return;
+    const platform::Point p = zellenPunkt(*this);
+    entferneHinweis(hinweisLabel);
+    hinweisLabel = neuerHinweis(*this, 520, 200, hinweisTextUnten, 60);
+    hinweisLabel->x = p.x;
+    hinweisLabel->y = p.y + 150;
+
+    if ((STATS && STATS->erfolg_pausemenu) || hinweisTextOben.empty()) return;
+    entferneHinweis(hinweisLabel1);
+    hinweisLabel1 = neuerHinweis(*this, 500, 200, hinweisTextOben, 60);
+    hinweisLabel1->x = p.x;
+    hinweisLabel1->y = p.y - 50 - hinweisLabel1->textHeight();
+}
+
+void GameStage::createHinweisGalerie(const std::string& hinweisText) {
+    if (!kreisContainer) return;
+    if (STATS && STATS->erfolg_pausemenu) return;
+    entferneHinweis(hinweisLabel1);
+    hinweisLabel1 = neuerHinweis(*this, 300, 200, hinweisText, 40);
+    hinweisLabel1->x = 0;
+    hinweisLabel1->y = 150;
 }
 
 void GameStage::createHinweisNextGladiator() {
-    // built with the in-world hints
+    if (!kreisContainer) return;
+    const platform::Point p = zellenPunkt(*this);
+    entferneHinweis(hinweisLabel1);
+    hinweisLabel1 = neuerHinweis(*this, 600, 400, TEXTE ? TEXTE->nextGladiatorHinweis : std::string(), 80);
+    hinweisLabel1->x = p.x;
+    hinweisLabel1->y = p.y - hinweisLabel1->textHeight();
+    hinweisLabel1->setScale(0);
+    juggler().tween(hinweisLabel1, 1, "easeOutElastic")->scaleTo(1).setDelay(0.25);
 }
 
 void GameStage::hideHinweis() {
-    // built with the in-world hints
+    if (!hinweisLabel) return;
+    // A second tap restarts the shrink; only the last one's end frees the hint,
+    // and only if it still holds the lower slot.
+    juggler().removeTweens(hinweisLabel.get());
+    std::weak_ptr<GameStage> weak = weakSelf();
+    std::weak_ptr<platform::TextField> weakHinweis = hinweisLabel;
+    juggler().tween(hinweisLabel, 0.3, "easeInBack")->scaleTo(0).setOnComplete([weak, weakHinweis] {
+        auto hinweis = weakHinweis.lock();
+        if (!hinweis) return;
+        hinweis->removeFromParent(true);
+        if (auto gs = weak.lock(); gs && gs->hinweisLabel == hinweis) gs->hinweisLabel.reset();
+    });
 }
