@@ -74,7 +74,7 @@ int bakeFont(const FontJob& job, const std::string& dir) {
     const int base = primary.ascender();
     std::ofstream out(dir + "/" + job.baseName + ".fnt");
     out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<font>\n";
-    out << "  <info face=\"MoonFlowerBold\" size=\"" << job.pixelSize
+    out << "  <info face=\"MoonFlowerBold\" size=\"" << static_cast<int>(job.pixelSize * job.unitsPerPixel + 0.5)
         << "\" bold=\"1\" italic=\"0\" charset=\"\" unicode=\"1\" stretchH=\"100\" smooth=\"1\" aa=\"1\" "
            "padding=\"0,0,0,0\" spacing=\""
         << kGap << "," << kGap << "\" outline=\"0\"/>\n";

@@ -15,6 +15,11 @@ struct FontJob {
     bool kerning = true;
     std::string previewText;  // optional: drawn with the baked metrics, black on white
     std::string previewPath;
+    // Font-size units per rendered pixel, written as <info size>. The game's
+    // label sizes are in these units: a label of size S draws an em of
+    // S / unitsPerPixel pixels of this page (home labels of 330 to 430 units
+    // fill their 1024-unit discs, the footer at 35 fits 580 px in one line).
+    double unitsPerPixel = 2.6;
 };
 
 // Writes DIR/baseName.png and DIR/baseName.fnt; returns the number of code
