@@ -44,7 +44,8 @@ Rectangle Image::boundsIn(const Matrix& toTarget) const { return boxIn(toTarget,
 
 void Image::render(RenderContext& ctx, const Matrix& global, double alpha) const {
     if (!texture || !texture->image) return;
-    ctx.addQuad(texture->image, texture->region, texture->width(), texture->height(), global, color, alpha, smoothing);
+    ctx.addQuad(texture->image, texture->region, texture->width(), texture->height(), global, color, alpha, smoothing,
+                &quadCache_);
 }
 
 void Image::dispose() {
@@ -59,7 +60,7 @@ Rectangle Quad::boundsIn(const Matrix& toTarget) const { return boxIn(toTarget, 
 
 void Quad::render(RenderContext& ctx, const Matrix& global, double alpha) const {
     static const std::shared_ptr<ImageData> none;
-    ctx.addQuad(none, {}, quadWidth, quadHeight, global, color, alpha, true);
+    ctx.addQuad(none, {}, quadWidth, quadHeight, global, color, alpha, true, &quadCache_);
 }
 
 } // namespace platform

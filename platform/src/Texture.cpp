@@ -24,6 +24,7 @@ std::shared_ptr<ImageData> ImageData::filled(int w, int h, unsigned rgba) {
 }
 
 int ImageData::levelCount() const {
+    if (levelCount_ > 0) return levelCount_;
     int n = 1;
     int w = width, h = height;
     while (std::max(w, h) / 2 >= 16 && std::min(w, h) / 2 >= 1) {
@@ -31,6 +32,7 @@ int ImageData::levelCount() const {
         h /= 2;
         ++n;
     }
+    levelCount_ = n;
     return n;
 }
 
@@ -86,6 +88,17 @@ int ImageData::chooseLevel(double screenScale, int levelCount) {
     if (!(screenScale > 0)) return levelCount - 1;
     int k = static_cast<int>(std::floor(std::log2(1.0 / screenScale)));
     return std::clamp(k, 0, levelCount - 1);
+}
+
+int ImageData::chooseLevelSquared(double s2, int levelCount) {
+    // Largest k with 4^-k >= s2.
+    int k = 0;
+    double limit = 0.25;
+    while (k + 1 < levelCount && s2 <= limit) {
+        ++k;
+        limit *= 0.25;
+    }
+    return k;
 }
 
 std::shared_ptr<Texture> Texture::fromImage(std::shared_ptr<ImageData> img) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "kit/Kit.h"
 #include "platform/Image.h"
 #include "platform/RenderContext.h"
@@ -62,9 +64,13 @@ TEST(RenderContext, LevelOfDetailFollowsTheOnScreenSize) {
     stage.addChild(small);
     RenderContext ctx;
     ctx.build(stage, nullptr, 1, Matrix{}, {0, 0, 640, 960});
-    ASSERT_EQ(ctx.batchCount, 2);
-    EXPECT_EQ(ctx.batches[0].level, 0);
-    EXPECT_EQ(ctx.batches[1].level, 4);  // 64 px level for a 40 px disc
+    ASSERT_EQ(ctx.batchCount, 1);           // one texture, one batch...
+    EXPECT_EQ(ctx.batches[0].level, 0);     // ...drawn from the level its largest quad needs
+    big->visible = false;
+    ctx.build(stage, nullptr, 1, Matrix{}, {0, 0, 640, 960});
+    ASSERT_EQ(ctx.batchCount, 1);
+    EXPECT_EQ(ctx.batches[0].level, 4);  // 64 px level for a 40 px disc
+    big->visible = true;
     const ImageData& l4 = disc->image->level(4);
     EXPECT_EQ(l4.width, 64);
     EXPECT_EQ(l4.rgba[0], 255);
@@ -74,4 +80,43 @@ TEST(RenderContext, LevelOfDetailFollowsTheOnScreenSize) {
     view.a = view.d = 0.25;
     ctx.build(stage, nullptr, 1, view, {0, 0, 160, 240});
     EXPECT_EQ(ctx.batches[0].level, 2);
+}
+
+TEST(RenderContext, ReusedQuadsFollowEveryChange) {
+    // Frames reuse what did not change; each kind of change must still show.
+    auto tex = Texture::solid(64, 64, 0xFFFFFFFF);
+    Stage stage(640, 960);
+    auto group = Sprite::create();
+    stage.addChild(group);
+    auto img = Image::create(tex);
+    group->addChild(img);
+    RenderContext ctx;
+    auto first = [&] {
+        ctx.build(stage, nullptr, 1, Matrix{}, {0, 0, 640, 960});
+        return ctx.batchCount ? ctx.batches[0].vertices[3] : Vertex{};
+    };
+    Vertex v = first();
+    EXPECT_FLOAT_EQ(v.x, 64);
+    struct Case { const char* what; std::function<void()> change; std::function<void(const Vertex&)> check; } cases[] = {
+        {"image moves", [&] { img->x = 10; }, [](const Vertex& q) { EXPECT_FLOAT_EQ(q.x, 74); }},
+        {"parent scales", [&] { group->scaleX = 2; }, [](const Vertex& q) { EXPECT_FLOAT_EQ(q.x, 148); }},
+        {"stage moves", [&] { stage.x = 1; }, [](const Vertex& q) { EXPECT_FLOAT_EQ(q.x, 149); }},
+        {"tint", [&] { img->color = 0x00FF00; }, [](const Vertex& q) { EXPECT_EQ(q.r, 0); }},
+        {"parent alpha", [&] { group->alpha = 0.5; }, [](const Vertex& q) { EXPECT_EQ(q.a, 128); }},
+        {"texture swap", [&] { img->texture = Texture::fromRegion(tex->image, {0, 0, 32, 64}); },
+         [](const Vertex& q) { EXPECT_FLOAT_EQ(q.u, 0.5f); }},
+        {"rotation", [&] { group->rotation = 3.14159265358979 / 2; }, [](const Vertex& q) { EXPECT_LT(q.x, 1.5); }},
+    };
+    for (auto& c : cases) {
+        c.change();
+        c.check(first());
+        c.check(first());  // and the frame after (reused) is the same
+    }
+    // Another view (a capture vs the window) never reuses the window's vertices.
+    Matrix half;
+    half.a = half.d = 0.5;
+    ctx.build(stage, nullptr, 1, half, {0, 0, 320, 480});
+    RenderContext other;
+    other.build(stage, nullptr, 1, Matrix{}, {0, 0, 640, 960});
+    EXPECT_NEAR(other.batches[0].vertices[0].x, 2 * ctx.batches[0].vertices[0].x, 1e-3);
 }

@@ -101,6 +101,16 @@ protected:
 
 private:
     friend class Sprite;
+    friend class RenderContext;
+    // What the last frame computed for this object (see RenderContext::renderChild):
+    // its local values, its global matrix, and the context and view it was made for.
+    struct RenderCache {
+        double x, y, pivotX, pivotY, scaleX, scaleY, rotation;
+        Matrix global;
+        const void* context = nullptr;
+        unsigned long viewVersion = 0;
+    };
+    mutable RenderCache renderCache_{};
     void setParent(Sprite* p);
     void notifyAddedToStage();
     void notifyRemovedFromStage();

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/DisplayObject.h"
+#include "platform/RenderContext.h"
 #include "platform/Texture.h"
 
 namespace platform {
@@ -23,6 +24,7 @@ public:
 
 private:
     mutable double lastW_ = 0, lastH_ = 0;
+    mutable QuadCache quadCache_;
 };
 
 using ImagePtr = std::shared_ptr<Image>;
@@ -39,6 +41,9 @@ public:
 
     Rectangle boundsIn(const Matrix& toTarget) const override;
     void render(RenderContext& ctx, const Matrix& global, double alpha) const override;
+
+private:
+    mutable QuadCache quadCache_;
 };
 
 using QuadPtr = std::shared_ptr<Quad>;

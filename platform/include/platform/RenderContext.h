@@ -31,10 +31,12 @@
 // six indices (0,1,2, 2,1,3) + 4k for every quad, shared by all batches.
 //
 // Level of detail: ImageData::level(k) is the image halved k times (k = 0 is the
-// image itself); the context picks, per quad, the level nearest above the quad's
-// on-screen size (ImageData::chooseLevel) and quads of different levels go into
-// different batches. A backend keeps one texture per (ImageData::uid, level) and
-// may drop textures whose ImageData has expired (hold weak_ptrs in its cache).
+// image itself). For each quad the context finds the level nearest above its
+// on-screen size (ImageData::chooseLevel); consecutive quads of one image stay in
+// one batch (one texture, one batch) whose `level` is the finest any of its quads
+// needs, so the largest quad of a run is never drawn from too small a level.
+// A backend keeps one texture per (ImageData::uid, level) and may drop textures
+// whose ImageData has expired (hold weak_ptrs in its cache).
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -59,10 +61,23 @@ static_assert(offsetof(Vertex, r) == 8 && offsetof(Vertex, u) == 12, "Vertex mus
 
 struct Batch {
     std::shared_ptr<ImageData> image;  // null: untextured (solid quads, draw with no texture)
-    int level = 0;                     // level of detail of image to bind: image->level(level)
+    int level = 0;                     // level of detail to bind: image->level(level) (finest its quads need)
     bool smoothing = true;             // linear (true) or nearest (false) sampling
     std::vector<Vertex> vertices;      // 4 per quad
     int quadCount() const { return static_cast<int>(vertices.size() / 4); }
+};
+
+// The last quad an object emitted, reused while nothing it depends on changed.
+struct QuadCache {
+    Vertex v[4];
+    const ImageData* image = nullptr;
+    Rectangle region;
+    double w = 0, h = 0, alpha = 0;
+    unsigned color = 0;
+    int level = 0;
+    bool smoothing = true;
+    bool culled = false;
+    bool valid = false;
 };
 
 // A quad recorded in a flattened sprite's own space (see Sprite::flatten).
@@ -108,8 +123,14 @@ public:
     // One quad of size w x h in the object's space (0,0 .. w,h), mapped by global
     // (object -> stage pixels; the context then applies view and culls).
     // region: pixels within image; image null draws a solid quad of color.
+    // cache (optional): the object's QuadCache; while the object's global matrix is
+    // the last frame's (globalUnchanged()) and the other inputs are equal, the
+    // stored vertices are reused instead of computed.
     void addQuad(const std::shared_ptr<ImageData>& image, const Rectangle& region, double w, double h,
-                 const Matrix& global, unsigned color, double alpha, bool smoothing);
+                 const Matrix& global, unsigned color, double alpha, bool smoothing, QuadCache* cache = nullptr);
+    // True while the object being rendered has the same global matrix (and view
+    // and clip) as when this context drew it the last time.
+    bool globalUnchanged() const { return stable_; }
     // Emits a flattened sprite's recorded quads under its global matrix and alpha.
     void replay(const FlatCache& cache, const Matrix& global, double alpha);
     // Records the subtree of a sprite (in its own space) instead of drawing it.
@@ -123,12 +144,20 @@ public:
     void finish();
 
 private:
-    void emit(const std::shared_ptr<ImageData>& image, int level, bool smoothing, const Vertex (&quad)[4]);
     Batch& batchFor(const std::shared_ptr<ImageData>& image, int level, bool smoothing);
     Matrix view_;
+    bool viewIsIdentity_ = true;
     Rectangle clip_;
+    // Unique over all contexts; renewed when view or clip change (objects' caches compare it).
+    static unsigned long nextViewVersion();
+    unsigned long viewVersion_ = nextViewVersion();
+    bool stable_ = false;
+    double lastOverlayScale_ = 0;
     FlatCache* recording_ = nullptr;
     int mergeFloor_ = 0;
+    const ImageData* lastImage_ = nullptr;  // per-image values of the last quad
+    double lastIu_ = 0, lastIv_ = 0;
+    int lastLevels_ = 1;
     std::vector<int> indices_;
 };
 

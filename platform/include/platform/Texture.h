@@ -18,7 +18,7 @@ struct ImageData {
     ImageData(const ImageData& o) : width(o.width), height(o.height), rgba(o.rgba), sourcePath(o.sourcePath) {}
     ImageData& operator=(const ImageData& o) {
         width = o.width; height = o.height; rgba = o.rgba; sourcePath = o.sourcePath;
-        uid = newUid(); levels_.clear();
+        uid = newUid(); levels_.clear(); levelCount_ = -1;
         return *this;
     }
     int width = 0;
@@ -37,16 +37,22 @@ struct ImageData {
     // Levels of detail: level(0) is this image; level(k) is it halved k times
     // (2x2 box filter, each side floor(previous / 2), at least 1), made on first use
     // and kept. Levels go down while the longer side stays >= 16 px.
-    // Changing rgba after a level was made requires clearLevels().
+    // Changing width, height or rgba after a level was made requires clearLevels().
     int levelCount() const;
     const ImageData& level(int k) const;   // k clamped to [0, levelCount() - 1]
-    void clearLevels() const { levels_.clear(); }
+    void clearLevels() const {
+        levels_.clear();
+        levelCount_ = -1;
+    }
     // The level nearest above an on-screen scale (output pixels per image pixel):
     // the largest k with 2^-k >= screenScale, at most levelCount - 1.
     static int chooseLevel(double screenScale, int levelCount);
+    // The same from the squared scale (no square root or logarithm on the hot path).
+    static int chooseLevelSquared(double screenScale2, int levelCount);
 
 private:
     mutable std::vector<std::shared_ptr<ImageData>> levels_;  // levels 1..n-1
+    mutable int levelCount_ = -1;                            // cached levelCount()
 };
 
 // A region of an image. Game code sees the full size (width/height); the
