@@ -74,10 +74,9 @@ void GameStage::gameTick() {
             logo->x = zelle.x + 167;
             logo->y = zelle.y;
         }
-        // While the pause menu exists it is placed on the cell's stage point and
-        // its navigation circles drift (PauseMenu::randomMovementNavPoints); and
-        // the rings of a full notice keep their place and size on screen
-        // (setBlasenPosition, setSkalierung). Both are wired in with their screens.
+        // The pause menu (placed on the cell, its buttons drifting) and the rings
+        // of a full notice (kept on the screen centre) follow from frame
+        // handlers of their own, which run only while this update is installed.
 
         // the cell glides 1/30 of the way, scaled by the zoom
         const double s = kreisContainer->scaleX;
