@@ -8,6 +8,7 @@
 #include "QuibboTexteObj.h"
 #include "platform/App.h"
 #include "platform/Filter.h"
+#include "screens/PauseMenu.h"
 
 namespace {
 
@@ -28,21 +29,6 @@ int gladiatorNummer(const std::string& id) {
     if (rest[0] == '0') return 0;
     const int n = std::stoi(rest);
     return n >= 1 && n <= 25 ? n : 0;
-}
-
-// A first grant: flag, earned order, notice at once or after `verzoegerung` s.
-void erteile(GameStage& gs, bool& flag, int nummer, double verzoegerung = 0, bool galerieAuffrischen = false) {
-    flag = true;
-    gs.STATS->speichereReihenfolge(nummer);
-    if (galerieAuffrischen) gs.galerieRefreshCheck();
-    if (verzoegerung <= 0) {
-        gs.createErfolgsMeldung(nummer);
-        return;
-    }
-    std::weak_ptr<GameStage> weak = gs.weakSelf();
-    juggler().delayedCall(verzoegerung, [weak, nummer] {
-        if (auto g = weak.lock()) g->createErfolgsMeldung(nummer);
-    });
 }
 
 void entferne(const KreisObjPtr& obj) {
@@ -243,14 +229,14 @@ void GameStage::createTutorial() {
     STATS->waberKreise = 0;
     STATS->waberKreiseMax = 0;
 
-    if (STATS->erfolg_naturtalent && !STATS->erfolg_nachhilfe) erteile(*this, STATS->erfolg_nachhilfe, 16);
+    if (STATS->erfolg_naturtalent && !STATS->erfolg_nachhilfe) erteileErfolg(16);
     if (!STATS->im_tutorial_gewesen) {
         STATS->im_tutorial_gewesen = true;
         STATS->saveDatasOnDevice();
     }
     STATS->tutorial_seen += 1;
-    if (STATS->tutorial_seen == 2 && !STATS->erfolg_doppelt_besser) erteile(*this, STATS->erfolg_doppelt_besser, 52);
-    if (STATS->tutorial_seen == 3 && !STATS->erfolg_lernresistent) erteile(*this, STATS->erfolg_lernresistent, 53);
+    if (STATS->tutorial_seen == 2 && !STATS->erfolg_doppelt_besser) erteileErfolg(52);
+    if (STATS->tutorial_seen == 3 && !STATS->erfolg_lernresistent) erteileErfolg(53);
 }
 
 void GameStage::showLevel() {
@@ -258,7 +244,7 @@ void GameStage::showLevel() {
     STATS->resetAktuelleSpielstatistik();
     createPlayStage();
     kreisContainer->setScale(0.5);
-    if (!STATS->erfolg_naturtalent && !STATS->erfolg_gelehrter) erteile(*this, STATS->erfolg_naturtalent, 15, 0.5);
+    if (!STATS->erfolg_naturtalent && !STATS->erfolg_gelehrter) erteileErfolg(15);
     createHinweisGame(TEXTE->firstSpiellHinweis, TEXTE->lookingForWayOut);
 }
 
@@ -275,16 +261,16 @@ void GameStage::createErfolgeGalerie() {
     erzeugeDreiKreiseFuerNavigation(false);
     // the gallery screen (erfolge, below the world layer) is built with its own issue
 
-    if (!STATS->erfolg_galerist) erteile(*this, STATS->erfolg_galerist, 6, 0, true);
+    if (!STATS->erfolg_galerist) erteileErfolg(6);
     STATS->erfolg_kurator_counter += 1;
-    if (STATS->erfolg_kurator_counter == 15 && !STATS->erfolg_kurator) erteile(*this, STATS->erfolg_kurator, 13, 0, true);
+    if (STATS->erfolg_kurator_counter == 15 && !STATS->erfolg_kurator) erteileErfolg(13);
 }
 
 void GameStage::showArena() {
     removeStartseitenElements();
     STATS->resetAktuelleSpielstatistik();
     createArenaNavigation();
-    if (!STATS->erfolg_arena) erteile(*this, STATS->erfolg_arena, 65, 0.5);
+    if (!STATS->erfolg_arena) erteileErfolg(65);
 }
 
 void GameStage::createArenaNavigation() {
@@ -317,14 +303,12 @@ void GameStage::createGladiatorTracker() {
 
 void GameStage::backToHome() {
     if (spielModus == "spielen" && STATS->spielzeit_aktuell <= 10 && !STATS->erfolg_falsch_sein)
-        erteile(*this, STATS->erfolg_falsch_sein, 14);
+        erteileErfolg(14);
     if (!tutorials && !erfolge && !arena && checkSlaves > 0 &&
         checkSlaves >= STATS->anzahl_ziel_touches_aktuell / 1.5) {
-        if (!STATS->erfolg_rumgeeiert) {
-            STATS->erfolg_rumgeeiert = true;
-            STATS->speichereReihenfolge(54);
-        }
-        createErfolgsMeldung(54);
+        // full every time, entered in the earned order only the first time
+        if (!STATS->erfolg_rumgeeiert) erteileErfolg(54);
+        else createErfolgsMeldung(54);
     }
     checkSharings();
 
@@ -345,7 +329,7 @@ void GameStage::backToHome() {
         nextGladiatorModus = false;
     }
     // the tutorial, the gallery and the fight's pointer are torn down here once they are built
-    // the pause menu's own teardown comes with its screen; it ends in removePauseMenu as well
+    if (pauseMenu) pauseMenu->killAll();  // ends in removePauseMenu
     removePauseMenu();
 
     showLogo();

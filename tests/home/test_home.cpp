@@ -10,6 +10,7 @@
 #include "QuibboTexteObj.h"
 #include "core/CoreGame.h"
 #include "platform/Filter.h"
+#include "screens/PauseMenu.h"
 
 using namespace core_test;
 
@@ -376,4 +377,25 @@ TEST(Zurueck, HideShowAndTheCellsStagePoint) {
     gs->removeAllKreise();
     EXPECT_EQ(gs->kreisArray.size(), 1u);
     EXPECT_TRUE(gs->kreisArray[0]->aktiv);
+}
+
+TEST(Zurueck, HomeControlWithThePauseMenuOpen) {
+    kit::TestApp t;
+    // no notice in the way: 1, 14 and 15 are held
+    auto gs = startWorld(t, {{"erfolg_pausemenu", true}, {"erfolg_falsch_sein", true}, {"erfolg_naturtalent", true}});
+    gs->spielModus = "spielen";
+    gs->showLevel();
+    t.stepSeconds(1);
+    gs->showPauseMenu();
+    ASSERT_TRUE(gs->pauseMenu);
+    t.stepSeconds(1);
+    std::weak_ptr<PauseMenu> menu = gs->pauseMenu;
+    gs->backToHome();  // the menu's teardown ends in removePauseMenu, which runs once more
+    EXPECT_FALSE(gs->pauseMenu);
+    EXPECT_FALSE(gs->pauseMenuDa);
+    EXPECT_FALSE(gs->gameOver);
+    EXPECT_EQ(gs->spielModus, "home");
+    EXPECT_EQ(gs->kreisArray.size(), 5u);
+    t.stepSeconds(1);
+    EXPECT_TRUE(menu.expired());
 }
