@@ -95,7 +95,7 @@ const LanguageTable& Language_pt() {
         {"erfolg_14_Headline", "Fora do lugar"},
         {"erfolg_14_Copy", "...saí do campo de jogo em até dez segundos."},
         {"erfolg_15_Headline", "Talento natural?"},
-        {"erfolg_15_Copy", "Fui direto jogar sem terminar o tutorial..."},
+        {"erfolg_15_Copy", "Fui direto para o jogo sem terminar o tutorial..."},
         {"erfolg_16_Headline", "Aula de reforço"},
         {"erfolg_16_Copy", "...no fim, voltei ao tutorial."},
         {"erfolg_17_Headline", "Que aluno rápido!"},
