@@ -23,15 +23,7 @@ void GameStage::showPauseMenu(bool home_) {
 
     pauseMenuDa = true;
 
-    if (STATS && !STATS->erfolg_pausemenu) {
-        STATS->erfolg_pausemenu = true;
-        STATS->speichereReihenfolge(1);
-        galerieRefreshCheck();
-        std::weak_ptr<GameStage> weak = weakSelf();
-        platform::App::current().juggler.delayedCall(1, [weak] {
-            if (auto gs = weak.lock()) gs->createErfolgsMeldung(1);
-        });
-    }
+    if (STATS && !STATS->erfolg_pausemenu) erteileErfolg(1);
 
     autoBounce = autoBounceFrameDelay;
     gameOver = true;

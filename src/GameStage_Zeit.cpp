@@ -12,29 +12,11 @@ platform::App& app() { return platform::App::current(); }
 // The four corner zones begin beyond this distance from the world's centre.
 constexpr double kEckZone = 1800;
 
-// A first grant: flag, earned order, then the full notice (at once or after `verzoegerung` s).
-void erteileZeitErfolg(GameStage& gs, bool& flag, int nummer, double verzoegerung = 0, bool galerieAuffrischen = false) {
-    flag = true;
-    gs.STATS->speichereReihenfolge(nummer);
-    if (galerieAuffrischen) gs.galerieRefreshCheck();
-    if (verzoegerung <= 0) {
-        gs.createErfolgsMeldung(nummer);
-        return;
-    }
-    std::weak_ptr<GameStage> weak = gs.weakSelf();
-    app().juggler.delayedCall(verzoegerung, [weak, nummer] {
-        if (auto g = weak.lock()) g->createErfolgsMeldung(nummer);
-    });
-}
-
 // A timed achievement whose best only a strictly shorter time beats (the corner tours).
 void pruefeTour(GameStage& gs, bool& flag, int& bestzeit, int nummer) {
     const int zeit = gs.STATS->spielzeit_aktuell;
     if (!flag) {
-        flag = true;
-        bestzeit = zeit;
-        gs.STATS->speichereReihenfolge(nummer);
-        gs.createErfolgsMeldung(nummer);
+        gs.erteileErfolg(nummer);
     } else if (zeit < bestzeit) {
         bestzeit = zeit;
         gs.createErfolgsMeldung(nummer);
@@ -45,7 +27,7 @@ void pruefeTour(GameStage& gs, bool& flag, int& bestzeit, int nummer) {
 
 // Time without a held circle and without a bounce: first a full notice, later a small one.
 void pruefeFrieden(GameStage& gs, bool& flag, int nummer) {
-    if (!flag) erteileZeitErfolg(gs, flag, nummer);
+    if (!flag) gs.erteileErfolg(nummer);
     else gs.createErfolgsMeldungStream(nummer);
 }
 
@@ -98,10 +80,10 @@ void GameStage::sekundenTick() {
     s.spielzeit_gesamt += 1;
 
     // total play time
-    if (!s.erfolg_huch_schnell && s.spielzeit_gesamt >= 3600) erteileZeitErfolg(*this, s.erfolg_huch_schnell, 48, 1, true);
-    if (!s.erfolg_da_geht_was && s.spielzeit_gesamt >= 7200) erteileZeitErfolg(*this, s.erfolg_da_geht_was, 49, 1, true);
-    if (!s.erfolg_stoer_nicht && s.spielzeit_gesamt >= 10800) erteileZeitErfolg(*this, s.erfolg_stoer_nicht, 50, 1, true);
-    if (!s.erfolg_zeitreise && s.spielzeit_gesamt >= 14200) erteileZeitErfolg(*this, s.erfolg_zeitreise, 51, 1, true);
+    if (!s.erfolg_huch_schnell && s.spielzeit_gesamt >= 3600) erteileErfolg(48);
+    if (!s.erfolg_da_geht_was && s.spielzeit_gesamt >= 7200) erteileErfolg(49);
+    if (!s.erfolg_stoer_nicht && s.spielzeit_gesamt >= 10800) erteileErfolg(50);
+    if (!s.erfolg_zeitreise && s.spielzeit_gesamt >= 14200) erteileErfolg(51);
 
     // peace: nothing held, nothing bumped
     if (checkSlaves == 0 && s.anzahl_kollisionen_aktuell == 0) {

@@ -1,0 +1,247 @@
+// The play clock: start, pause and resume on the animation clock, the rules
+// of resuming (sections, fights, the pause menu, the background), the tick's
+// counters, time achievements and corner zones, and the gladiator's step.
+#include <gtest/gtest.h>
+
+#include "Quibbo.h"
+#include "pause/PauseGame.h"
+
+using namespace core_test;
+using namespace pause_test;
+
+namespace {
+
+std::shared_ptr<GameStage> imSpiel(kit::TestApp& t) {
+    auto gs = startWorld(t, ruhig());
+    gs->spielModus = "spielen";
+    gs->showLevel();
+    return gs;
+}
+
+}  // namespace
+
+TEST(Zeitmessung, TicksEverySecondFromTheStartAndAStartRestartsFromZero) {
+    kit::TestApp t;
+    auto gs = imSpiel(t);
+    gs->STATS->spielzeit_aktuell = 40;
+    const int gesamt = gs->STATS->spielzeit_gesamt;
+    gs->startZeitmessung();
+    EXPECT_EQ(gs->STATS->spielzeit_aktuell, 0);
+    t.stepFrames(59);
+    EXPECT_EQ(gs->STATS->spielzeit_aktuell, 0);
+    t.stepFrames(1);
+    EXPECT_EQ(gs->STATS->spielzeit_aktuell, 1);
+    t.stepSeconds(2);
+    EXPECT_EQ(gs->STATS->spielzeit_aktuell, 3);
+    EXPECT_EQ(gs->STATS->spielzeit_gesamt, gesamt + 3);
+    // a second start replaces the clock: still one tick a second
+    gs->startZeitmessung();
+    gs->startZeitmessung();
+    t.stepSeconds(3);
+    EXPECT_EQ(gs->STATS->spielzeit_aktuell, 3);
+}
+
+TEST(Zeitmessung, APauseLosesThePartSecondAndAResumeWaitsAFullSecond) {
+    kit::TestApp t;
+    auto gs = imSpiel(t);
+    gs->startZeitmessung();
+    t.stepSeconds(1.7);
+    gs->pauseZeitmessung();
+    EXPECT_FALSE(gs->sekundenCounter);
+    gs->pauseZeitmessung();  // a second pause does nothing
+    t.stepSeconds(5);
+    EXPECT_EQ(gs->STATS->spielzeit_aktuell, 1);
+    gs->resumeZeitmessung();
+    t.stepFrames(59);
+    EXPECT_EQ(gs->STATS->spielzeit_aktuell, 1);
+    t.stepFrames(1);
+    EXPECT_EQ(gs->STATS->spielzeit_aktuell, 2);  // resume keeps the count
+}
+
+TEST(Zeitmessung, WhereAResumeStartsTheClock) {
+    struct Case { const char* name; std::string modus; bool gameOver; int arena; bool laeuft; };
+    // arena: 0 none, 1 navigation (no fight), 2 fight
+    for (const Case& c : {Case{"play", "spielen", false, 0, true}, Case{"play, input held", "spielen", true, 0, true},
+                          Case{"home", "home", false, 0, false}, Case{"tutorial", "tutorial", false, 0, false},
+                          Case{"gallery", "erfolge", false, 0, false}, Case{"arena navigation", "arena", false, 1, false},
+                          Case{"fight", "arena", false, 2, true}, Case{"fight, input held", "arena", true, 2, false},
+                          Case{"arena section without controller", "arena", false, 0, true}}) {
+        SCOPED_TRACE(c.name);
+        kit::TestApp t;
+        auto gs = startWorld(t, ruhig());
+        gs->spielModus = c.modus;
+        gs->gameOver = c.gameOver;
+        if (c.arena) arenaMitKampf(gs, c.arena == 2);
+        gs->resumeZeitmessung();
+        EXPECT_EQ(gs->sekundenCounter != nullptr, c.laeuft);
+        gs->gameOver = false;
+    }
+}
+
+TEST(Zeitmessung, ThePauseMenuStopsTheClockAndContinueRestartsItWhereItMay) {
+    struct Case { const char* name; int arena; bool nextGladiator; bool laeuftDanach; };
+    for (const Case& c : {Case{"play", 0, false, true}, Case{"arena navigation", 1, false, false},
+                          Case{"fight", 2, false, true}, Case{"next gladiator offered", 2, true, false}}) {
+        SCOPED_TRACE(c.name);
+        kit::TestApp t;
+        auto gs = startWorld(t, ruhig());
+        gs->spielModus = c.arena ? "arena" : "spielen";
+        if (c.arena) arenaMitKampf(gs, c.arena == 2);
+        gs->nextGladiatorModus = c.nextGladiator;
+        gs->startZeitmessung();
+        gs->showPauseMenu(false);
+        EXPECT_FALSE(gs->sekundenCounter);
+        auto menu = gs->pauseMenu;
+        ASSERT_TRUE(t.stepUntil([&] { return menu->touchListenerAktiv(); }, 60));
+        const int vorher = gs->STATS->spielzeit_aktuell;
+        EXPECT_EQ(vorher, 0);  // no tick while the menu is open
+        const platform::Point p = punkt(menu->spielenButton);
+        t.tap(p.x, p.y);
+        ASSERT_TRUE(t.stepUntil([&] { return !gs->pauseMenu; }, 60));
+        EXPECT_EQ(gs->sekundenCounter != nullptr, c.laeuftDanach);
+    }
+}
+
+TEST(Zeitmessung, TheBackgroundResumesOnlyAClockItStopped) {
+    struct Case { const char* name; bool menuOffen; bool laeuftDanach; };
+    for (const Case& c : {Case{"running clock", false, true}, Case{"pause menu open", true, false}}) {
+        SCOPED_TRACE(c.name);
+        kit::TestApp t;
+        seedRecord(t, gespeichert(ruhig()));
+        startQuibbo(t.app);
+        auto gs = std::dynamic_pointer_cast<GameStage>(t.app.root);
+        ASSERT_TRUE(t.stepUntil([&] { return gs->aktiveKreis != nullptr; }, 200));
+        gs->spielModus = "spielen";
+        gs->showLevel();
+        gs->startZeitmessung();
+        if (c.menuOffen) gs->showPauseMenu(false);
+        t.deactivate();
+        EXPECT_FALSE(gs->sekundenCounter);
+        t.stepSeconds(3);
+        t.activate();
+        EXPECT_EQ(gs->sekundenCounter != nullptr, c.laeuftDanach);
+        t.stepSeconds(2);
+        EXPECT_EQ(gs->STATS->spielzeit_aktuell, c.laeuftDanach ? 2 : 0);
+    }
+    // home: nothing ran, nothing starts
+    kit::TestApp t;
+    seedRecord(t, gespeichert(ruhig()));
+    startQuibbo(t.app);
+    auto gs = std::dynamic_pointer_cast<GameStage>(t.app.root);
+    ASSERT_TRUE(t.stepUntil([&] { return gs->aktiveKreis != nullptr; }, 200));
+    gs->spielModus = "spielen";  // as after a won run's last notice, before home
+    t.deactivate();
+    t.activate();
+    EXPECT_FALSE(gs->sekundenCounter);
+    // the next background trip with a running clock is remembered afresh
+    gs->startZeitmessung();
+    t.deactivate();
+    t.activate();
+    EXPECT_TRUE(gs->sekundenCounter);
+}
+
+TEST(Zeitmessung, PeaceAtExactlySixtySecondsWithNothingHeld) {
+    struct Case { int vorher; int gehalten; bool erteilt; };
+    for (const Case& c : {Case{58, 0, false}, Case{59, 0, true}, Case{60, 0, false}, Case{59, 1, false}}) {
+        SCOPED_TRACE(c.vorher);
+        kit::TestApp t;
+        auto gs = imSpiel(t);
+        gs->STATS->spielzeit_aktuell = c.vorher;
+        gs->checkSlaves = c.gehalten;
+        gs->sekundenTick();
+        EXPECT_EQ(gs->STATS->erfolg_frieden, c.erteilt);
+        const auto& reihe = gs->STATS->erfolgsReihenfolge;
+        EXPECT_EQ(!reihe.empty() && reihe.back() == 25, c.erteilt);
+    }
+}
+
+TEST(Zeitmessung, TotalPlayTimeAchievementsAreAtLeastTests) {
+    kit::TestApp t;
+    auto gs = imSpiel(t);
+    gs->STATS->spielzeit_gesamt = 3605;  // passed 3600 while the clock stood elsewhere
+    gs->sekundenTick();
+    EXPECT_TRUE(gs->STATS->erfolg_huch_schnell);
+    EXPECT_FALSE(gs->STATS->erfolg_da_geht_was);
+    const auto n = gs->STATS->erfolgsReihenfolge.size();
+    gs->sekundenTick();
+    EXPECT_EQ(gs->STATS->erfolgsReihenfolge.size(), n);  // once
+}
+
+TEST(Zeitmessung, CornerZonesAreStrictAndATourGrantsTheTourist) {
+    kit::TestApp t;
+    auto gs = imSpiel(t);
+    auto stelle = [&](double x, double y) {
+        gs->aktiveKreis->x = x;
+        gs->aktiveKreis->y = y;
+        gs->sekundenTick();
+    };
+    stelle(1800, 1801);
+    stelle(1801, 1800);
+    EXPECT_FALSE(gs->STATS->rechtsUnten);
+    gs->STATS->spielzeit_aktuell = 99;
+    stelle(-1900, -1900);
+    EXPECT_TRUE(gs->STATS->linksOben);
+    stelle(-1900, 1900);
+    stelle(1900, 1900);
+    EXPECT_FALSE(gs->STATS->erfolg_tourist);
+    stelle(1900, -1900);  // the fourth: the tour is complete
+    EXPECT_TRUE(gs->STATS->erfolg_tourist);
+    EXPECT_EQ(gs->STATS->erfolg_32_bestzeit, 103);
+    EXPECT_TRUE(gs->STATS->erfolg_nachhaltig_reisen);  // no bounce in this run
+    EXPECT_EQ(gs->STATS->erfolg_59_bestzeit, 103);
+    EXPECT_FALSE(gs->STATS->linksOben || gs->STATS->linksUnten || gs->STATS->rechtsOben || gs->STATS->rechtsUnten);
+    // a slower second tour with a bounce keeps both bests
+    gs->STATS->anzahl_kollisionen_aktuell = 1;
+    for (auto [x, y] : {std::pair{-1900.0, -1900.0}, {-1900.0, 1900.0}, {1900.0, 1900.0}, {1900.0, -1900.0}})
+        stelle(x, y);
+    EXPECT_EQ(gs->STATS->erfolg_32_bestzeit, 103);
+    EXPECT_EQ(gs->STATS->erfolg_59_bestzeit, 103);
+}
+
+TEST(Zeitmessung, TheGladiatorStepsOnlyWhileTheClockRuns) {
+    kit::TestApp t;
+    auto gs = startWorld(t, ruhig());
+    gs->spielModus = "arena";
+    auto g = arenaMitKampf(gs, true);
+    gs->startZeitmessung();
+    t.stepSeconds(3);
+    EXPECT_EQ(g->schritte, 3);
+    gs->pauseZeitmessung();
+    t.stepSeconds(3);
+    EXPECT_EQ(g->schritte, 3);
+    gs->arena->fight = false;  // no fight: the tick leaves the gladiator alone
+    gs->startZeitmessung();
+    t.stepSeconds(2);
+    EXPECT_EQ(g->schritte, 3);
+}
+
+TEST(Zeitmessung, ATickThatPausesTheClockEndsItUntilTheNextResume) {
+    kit::TestApp t;
+    auto gs = startWorld(t, ruhig());
+    gs->spielModus = "arena";
+    auto g = arenaMitKampf(gs, true);
+    std::weak_ptr<GameStage> weak = gs;
+    g->beimSchritt = [weak] {
+        if (auto s = weak.lock()) s->pauseZeitmessung();  // as a notice coming up inside the tick
+    };
+    gs->startZeitmessung();
+    t.stepSeconds(4);
+    EXPECT_EQ(g->schritte, 1);
+    EXPECT_EQ(gs->STATS->spielzeit_aktuell, 1);
+    EXPECT_FALSE(gs->sekundenCounter);
+    g->beimSchritt = nullptr;
+    gs->resumeZeitmessung();
+    t.stepSeconds(2);
+    EXPECT_EQ(g->schritte, 3);
+}
+
+TEST(Zeitmessung, TheClockKeepsNoHoldOnTheRoot) {
+    std::weak_ptr<GameStage> weak;
+    {
+        kit::TestApp t;
+        auto gs = imSpiel(t);
+        gs->startZeitmessung();
+        weak = gs;
+    }
+    EXPECT_TRUE(weak.expired());
+}
