@@ -53,7 +53,7 @@ const LanguageTable& Language_it() {
         {"tutorial_5_Headline", "Lezione 5\nTrova il punto debole"},
         {"tutorial_5_Subline", "Essere grandi non è tutto"},
         {"tutorial_5_Copy", "Cattura i cerchi grandi quando, pulsando, diventano piccoli."},
-        {"tutorial_5_Hinweis", "Bravissimo! Cattura tutte le altre cellule per finire il tutorial."},
+        {"tutorial_5_Hinweis", "Bravissimo! Cattura tutti gli altri cerchi per finire il tutorial."},
         {"tutorial_success_copy", "Tutorial completato! Sei pronto!"},
 
         // Labels
@@ -64,7 +64,7 @@ const LanguageTable& Language_it() {
 
         // Achievements
         {"erfolg_0_Headline", "Sono un eroe!"},
-        {"erfolg_0_Copy", "Ho il coraggio di provare questa app... e Oskabel mi adora!"},
+        {"erfolg_0_Copy", "Mi stai provando... e Oskabel ti adora per questo!"},
         {"erfolg_1_Headline", "Ho scoperto la via d'uscita segreta!"},
         {"erfolg_1_Copy", "...adesso so come uscire di qui."},
         {"erfolg_2_Headline", "Sono passato al lato oscuro"},
@@ -84,7 +84,7 @@ const LanguageTable& Language_it() {
         {"erfolg_9_Headline", "Un ultimo dolcetto?"},
         {"erfolg_9_Copy", "30 bocconi non sono niente... c'è ancora posto!"},
         {"erfolg_10_Headline", "Non ne ho mai abbastanza!"},
-        {"erfolg_10_Copy", "50 bocconi... ho mangiato quasi tutto!"},
+        {"erfolg_10_Copy", "50 bocconi... ho già mangiato metà di tutto!"},
         {"erfolg_11_Headline", "Incredibile!"},
         {"erfolg_11_Copy", "Non è rimasto niente... neanche una briciola!"},
         {"erfolg_12_Headline", "Che ciccione!"},
@@ -112,7 +112,7 @@ const LanguageTable& Language_it() {
         {"erfolg_23_Headline", "Mille tocchi tondi!"},
         {"erfolg_23_Copy", "...ho scelto la mia meta 1000 volte."},
         {"erfolg_24_Headline", "Sempre più vicini"},
-        {"erfolg_24_Copy", "Ho guidato Quibbo 2000 volte... ci stiamo affezionando!"},
+        {"erfolg_24_Copy", "Mi hai guidato 2000 volte... e io, Quibbo, mi sto affezionando!"},
         {"erfolg_25_Headline", "Un po' di calma"},
         {"erfolg_25_Copy", "...un minuto intero senza toccare nessuno."},
         {"erfolg_26_Headline", "Pace e amore!"},
@@ -154,7 +154,7 @@ const LanguageTable& Language_it() {
         {"erfolg_44_Headline", "Vendetta!"},
         {"erfolg_44_Copy", "Cinque grandi mi hanno respinto... e poi li ho assimilati."},
         {"erfolg_45_Headline", "L'angelo vendicatore"},
-        {"erfolg_45_Copy", "Dieci respinte... e poi li ho inghiottiti uno per uno."},
+        {"erfolg_45_Copy", "Dieci mi hanno respinto... e poi li ho inghiottiti uno per uno."},
         {"erfolg_46_Headline", "Hai scelto l'avversario sbagliato!"},
         {"erfolg_46_Copy", "20 respinte... tutte ripagate."},
         {"erfolg_47_Headline", "Aria di guai"},
@@ -172,7 +172,7 @@ const LanguageTable& Language_it() {
         {"erfolg_53_Headline", "Immune all'apprendimento?"},
         {"erfolg_53_Copy", "Terza visita al tutorial :-)"},
         {"erfolg_54_Headline", "Niente tentennamenti"},
-        {"erfolg_54_Copy", "Ogni mossa è contata: almeno due assimilati ogni tre tocchi."},
+        {"erfolg_54_Copy", "Dritto al punto: almeno due assimilati ogni tre tocchi."},
         {"erfolg_55_Headline", "Come una macchina"},
         {"erfolg_55_Copy", "Fino alla vittoria, almeno due assimilati ogni tre tocchi... Oskabel è fuori di sé!"},
         {"erfolg_56_Headline", "Lasciali pulsare!"},
