@@ -305,3 +305,30 @@ TEST(PauseMenuDrift, ButtonsStayNearTheirPlaces) {
     for (const auto& e : menu->buttonArray) weg += std::abs(e.button->x - e.heimat.x);
     EXPECT_GT(weg, 0);
 }
+
+TEST(PauseMenuClosing, ArenaButtonEndsTheFightAt125s) {
+    kit::TestApp t;
+    auto gs = startWorld(t, ruhig());
+    gs->spielModus = "arena";
+    arenaMitKampf(gs, true);
+    gs->startZeitmessung();
+    gs->showPauseMenu(false);
+    auto menu = gs->pauseMenu;
+    ASSERT_TRUE(t.stepUntil([&] { return menu->touchListenerAktiv(); }, 60));
+    ASSERT_TRUE(menu->arenaButton->visible);
+    std::weak_ptr<PauseMenu> weak = menu;
+    const platform::Point p = punkt(menu->arenaButton);
+    t.tap(p.x, p.y);
+    EXPECT_FALSE(menu->homeLabel->visible);  // the other exit's label goes at once
+    EXPECT_TRUE(menu->arenaLabel->visible);
+    menu.reset();
+    t.stepSeconds(1.2);
+    EXPECT_TRUE(gs->arena->fight);
+    t.stepSeconds(0.1);
+    EXPECT_FALSE(gs->arena->fight);
+    EXPECT_FALSE(gs->pauseMenu);
+    EXPECT_FALSE(gs->sekundenCounter);  // the navigation runs no clock
+    EXPECT_EQ(t.sound.count("play", "home_fx"), 1);
+    t.stepFrames(2);
+    EXPECT_TRUE(weak.expired());
+}
