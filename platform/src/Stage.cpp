@@ -46,18 +46,20 @@ void Stage::injectTouch(TouchPhase phase, double x, double y, double timestampMs
     e.globalY = y;
     e.timestampMs = timestampMs;
     if (phase == TouchPhase::Began) {
+        // The stage never holds itself: a touch still open when the game ends must not keep the tree alive.
         touchTarget_ = hitTest(globalToLocal({x, y}));
-        if (!touchTarget_) touchTarget_ = self;
+        if (touchTarget_.get() == this) touchTarget_.reset();
         touchChain_.clear();
-        for (DisplayObject* o = touchTarget_.get(); o; o = o->parent()) touchChain_.push_back(o->shared_from_this());
+        for (DisplayObject* o = touchTarget_.get(); o && o != this; o = o->parent())
+            touchChain_.push_back(o->shared_from_this());
     }
     std::shared_ptr<DisplayObject> target = touchTarget_ ? touchTarget_ : self;
     std::vector<std::shared_ptr<DisplayObject>> chain;
     if (target->stage() == this) {
         for (DisplayObject* o = target.get(); o; o = o->parent()) chain.push_back(o->shared_from_this());
-    } else if (touchTarget_) {
-        chain = touchChain_;
     } else {
+        // The target left the stage during the touch: the rest of it still reaches the ancestors it had.
+        chain = touchChain_;
         chain.push_back(self);
     }
     if (phase == TouchPhase::Ended) {

@@ -113,6 +113,23 @@ TEST(Touch, TargetRemovedDuringTheTouchStillReachesItsFormerAncestors) {
     EXPECT_EQ(rootEnded, 1);
 }
 
+TEST(Touch, ATouchStillOpenAtTheEndKeepsNothingAlive) {
+    std::weak_ptr<Stage> stage;
+    std::weak_ptr<DisplayObject> button;
+    {
+        kit::TestApp t;
+        auto root = Sprite::create();
+        stage = t.start(root);
+        auto b = box("button", 0, 0);
+        root->addChild(b);
+        button = b;
+        t.down(50, 50);  // never released
+        t.down(700, 700);  // a second start on the empty stage itself
+    }
+    EXPECT_TRUE(stage.expired());
+    EXPECT_TRUE(button.expired());
+}
+
 TEST(Touch, StopEndsBubblingAndListenersCanBeRemoved) {
     kit::TestApp t;
     auto root = Sprite::create();

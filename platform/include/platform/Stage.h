@@ -50,7 +50,7 @@ private:
     std::vector<std::shared_ptr<Handler>> handlers_;  // sorted by (order, seq)
     long seq_ = 0;
     std::shared_ptr<DisplayObject> touchTarget_;
-    std::vector<std::shared_ptr<DisplayObject>> touchChain_;  // target -> root at Began
+    std::vector<std::shared_ptr<DisplayObject>> touchChain_;  // target -> below the stage, at Began
 };
 
 } // namespace platform
