@@ -1,5 +1,6 @@
 // The sound service over SDL2_mixer, with SDL's dummy audio driver.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -19,7 +20,8 @@ namespace {
 
 // A short mono 16-bit WAV of a sine tone.
 std::string writeTone(const std::string& name, double seconds) {
-    std::string path = ::testing::TempDir() + name;
+    // ctest runs each test in its own process at the same time: one file per process
+    std::string path = ::testing::TempDir() + std::to_string(::getpid()) + "_" + name;
     const int rate = 22050;
     const int n = static_cast<int>(rate * seconds);
     std::vector<int16_t> samples(n);
