@@ -443,7 +443,6 @@ void ErfolgsMeldung::killALL() {
     torn_ = true;
     // the root releases this notice from inside the call back below
     auto halt = self();
-    if (auto* s = stage()) s->removeFrameHandler(this);
     if (platform::App::hasCurrent() && app().stage) app().stage->removeFrameHandler(this);
     removeTouchListener();
 
