@@ -119,6 +119,11 @@ TEST(StartUp, FirstStartRecordsAchievementZeroAndWaitsForItsNotice) {
     EXPECT_TRUE(root->STATS->erfolg_gekauft);
     EXPECT_EQ(root->STATS->erfolgsReihenfolge, std::vector<int>{0});
     EXPECT_TRUE(root->firstRun);
+    // notice 0 comes 0.5 s after the root started
+    t.stepFrames(28);
+    EXPECT_TRUE(root->erfolgsStack.empty());
+    t.stepFrames(3);
+    EXPECT_EQ(root->erfolgsStack, std::vector<int>{0});
     t.stepSeconds(3);
     // the world is built when notice 0 closes, not before
     EXPECT_FALSE(root->aktiveKreis);
@@ -170,6 +175,9 @@ TEST(StartUp, StoredDarkSchemeInvertsFromTheStartWithTheNextThemeAndOneSave) {
     EXPECT_EQ(root->STATS->lastColorMode, "dark");
     EXPECT_EQ(t.store.writes, 1);
     EXPECT_EQ(root->STATS->erfolgsReihenfolge, (std::vector<int>{0, 2}));
+    t.stepFrames(70);
+    EXPECT_TRUE(root->erfolgsStack.empty());  // achievement 2 is held: no notice
+    EXPECT_TRUE(root->aktiveKreis);
 }
 
 TEST(StartUp, StoredDarkWithoutAchievementTwoStartsLightBeforeAnyNotice) {
