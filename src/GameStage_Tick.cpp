@@ -95,8 +95,7 @@ void GameStage::gameTick() {
                 STATS->weg_aktuell += weg;
                 STATS->weg_gesamt += weg;
             }
-            // The distance achievements 33 and 34 are tested here once the
-            // achievement grants exist.
+            checkWegErfolge();  // 33 and 34
         }
 
         checkKollisionen();

@@ -57,8 +57,7 @@ void GameStage::onTouch(platform::TouchEvent& e) {
             STATS->anzahl_ziel_touches_gesamt += 1;
             STATS->pingpong_counter = 0;
             gezaehlt = true;
-            // The tap-count achievements 23, 24, 36 and 35 are tested here, in
-            // that order, once the achievement grants exist.
+            checkTouchErfolge();  // 23, 24, 36 and 35, in that order
             if (!STATS->erfolg_oberchecker_move && (spielModus == "spielen" || spielModus == "erfolge")) {
                 STATS->erfolg_oberchecker_move = true;
                 STATS->saveDatasOnDevice();

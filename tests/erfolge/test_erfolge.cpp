@@ -380,3 +380,17 @@ TEST(Sharing, OneCallCanGrantAllThreeEachASecondLater) {
     t.stepSeconds(1);
     EXPECT_EQ(gs->erfolgsStack, (std::vector<int>{37, 38, 39}));
 }
+
+// The tap and distance rules reached from a real tap and the frame update.
+TEST(GrantRules, TheThousandthTapAndTheMarathonComeFromPlay) {
+    kit::TestApp t;
+    auto gs = startWorld(t, {{"anzahl_ziel_touches_gesamt", 999}, {"weg_gesamt", 42190}});
+    gs->spielModus = "spielen";
+    gs->spielfeldGroesseWidth = gs->spielfeldGroesseHeight = GameStage::spielfeldLaenge;
+    t.tap(600, 100);
+    EXPECT_EQ(gs->STATS->anzahl_ziel_touches_gesamt, 1000);
+    EXPECT_TRUE(gs->STATS->erfolg_tausendmal);
+    t.stepFrames(3);  // the cell's first steps cover the last few units
+    EXPECT_GE(gs->STATS->weg_gesamt, 42195);
+    EXPECT_TRUE(gs->STATS->erfolg_marathon);
+}
