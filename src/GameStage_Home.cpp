@@ -8,6 +8,7 @@
 #include "QuibboTexteObj.h"
 #include "platform/App.h"
 #include "platform/Filter.h"
+#include "screens/MoreGamesModul.h"
 #include "screens/PauseMenu.h"
 
 namespace {
@@ -74,7 +75,7 @@ void GameStage::createStartseite() {
                                              country == "zh" ? 250 : 300);
             erfolgsKreis = obj->kreis;
         }
-        // for "moregames" the more-games module puts its badge on the circle; it is built with its own issue
+        if (np.id == "moregames" && moreGamesModul) moreGamesModul->createBadge(obj->kreis);
         obj->kreis->animate("intro");
     }
 
@@ -173,7 +174,7 @@ void GameStage::gotoGameSection(const KreisObjPtr& kreisObj) {
     const std::string id = kreisObj->navPointID;
     if (id == "moregames") {
         gameOver = false;
-        // the more-games module opens the cross-promotion overlay; it is built with its own issue
+        if (moreGamesModul) moreGamesModul->callMoreGames();
         return;
     }
 

@@ -1,5 +1,6 @@
 #include "GameStage.h"
+#include "screens/MoreGamesModul.h"
 
 void GameStage::createMoreGamesModul() {
-    // built with the more-games module
+    if (!moreGamesModul) moreGamesModul = MoreGamesModul::create(selfPtr());
 }

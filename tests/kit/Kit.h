@@ -1,5 +1,6 @@
 #pragma once
 // The test kit in one include.
+#include "kit/FakeCrossPromotion.h"
 #include "kit/Fixtures.h"
 #include "kit/LogCapture.h"
 #include "kit/RecordingSound.h"
