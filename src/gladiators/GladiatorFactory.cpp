@@ -1,0 +1,46 @@
+#include "gladiators/GladiatorFactory.h"
+
+#include <string>
+
+#include "platform/Log.h"
+
+#include "gladiators/Gladiator_1.h"
+// one include per gladiator class
+
+namespace {
+
+// What the arena needs of one gladiator class.
+struct GladiatorKlasse {
+    std::shared_ptr<Gladiator> (*erzeuge)(const std::shared_ptr<GameStage>&) = nullptr;
+    const KeyframeTabelle& (*keyframes)() = nullptr;
+};
+
+template <class T>
+GladiatorKlasse klasse() {
+    return {[](const std::shared_ptr<GameStage>& gs) -> std::shared_ptr<Gladiator> { return Gladiator::erzeuge<T>(gs); },
+            &T::keyframes};
+}
+
+// One line per gladiator class.
+GladiatorKlasse klasseFuer(int number) {
+    switch (number) {
+        case 1: return klasse<Gladiator_1>();
+        default: return {};
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<Gladiator> createGladiator(int number, const std::shared_ptr<GameStage>& gs) {
+    const GladiatorKlasse k = klasseFuer(number);
+    if (!k.erzeuge) {
+        platform::log("Gladiator " + std::to_string(number) + " does not exist");
+        return nullptr;
+    }
+    return k.erzeuge(gs);
+}
+
+const KeyframeTabelle* gladiatorKeyframes(int number) {
+    const GladiatorKlasse k = klasseFuer(number);
+    return k.keyframes ? &k.keyframes() : nullptr;
+}
