@@ -10,6 +10,7 @@
 #include "platform/Filter.h"
 #include "screens/MoreGamesModul.h"
 #include "screens/PauseMenu.h"
+#include "screens/Tutorials.h"
 
 namespace {
 
@@ -225,7 +226,10 @@ void GameStage::gotoGameSection(const KreisObjPtr& kreisObj) {
 
 void GameStage::createTutorial() {
     removeStartseitenElements();
-    // the tutorial screen (tutorials, below the world layer) is built with its own issue
+    // below the world layer, so the cell and the circles pass over its lines
+    tutorials = std::make_shared<Tutorials>(TEXTE, kreisAtlas ? kreisAtlas->getTexture("kreis_schwarz") : nullptr,
+                                            selfPtr());
+    addChildAt(tutorials, 1);
     checkSlaves = 0;
     STATS->waberKreise = 0;
     STATS->waberKreiseMax = 0;
@@ -329,7 +333,13 @@ void GameStage::backToHome() {
         arena.reset();
         nextGladiatorModus = false;
     }
-    // the tutorial, the gallery and the fight's pointer are torn down here once they are built
+    if (tutorials) {
+        const std::shared_ptr<Tutorials> tutorial = std::move(tutorials);
+        tutorials.reset();
+        tutorial->killAll();
+        tutorial->removeFromParent(true);
+    }
+    // the gallery and the fight's pointer are torn down here once they are built
     if (pauseMenu) pauseMenu->killAll();  // ends in removePauseMenu
     removePauseMenu();
 

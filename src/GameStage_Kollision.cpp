@@ -6,6 +6,7 @@
 #include "SoundManagerQuibbo.h"
 #include "WeltAnsicht.h"
 #include "platform/App.h"
+#include "screens/Tutorials.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ static void abprallen(GameStage& gs, const Kreis& c, double f) {
 
 static void lektion4Rueckmeldung(GameStage& gs, const KreisObjPtr& obj) {
     if (gs.spielModus != "tutorial" || !gs.tutorials || obj->navPointID != "grosser") return;
-    // The tutorial hears "abprallen" here (Tutorials::checkForFeedback); wired in with the tutorial.
+    gs.tutorials->checkForFeedback("abprallen");
     obj->kreis->animateLater(3, "waber");
 }
 
@@ -174,8 +175,9 @@ static void einfangen(GameStage& gs, const KreisObjPtr& obj) {
         gs.checkRacheErfolge();
     }
 
-    // In the tutorial the lesson-5 circle's capture sends "waber" to the
-    // tutorial (Tutorials::checkForFeedback); wired in with the tutorial.
+    // lesson 5 of the tutorial: the big circle caught
+    if (gs.spielModus == "tutorial" && gs.tutorials && obj->navPointID == "grosser")
+        gs.tutorials->checkForFeedback("waber");
 
     if (gs.spielModus == "spielen" && gs.STATS) {
         if (!gs.STATS->erfolg_oberchecker_assimilate_little && !c.waber) {

@@ -5,6 +5,7 @@
 #include "SoundManagerQuibbo.h"
 #include "platform/App.h"
 #include "screens/PauseMenu.h"
+#include "screens/Tutorials.h"
 
 void GameStage::showPauseMenu(bool home_) {
     // One menu at a time: a long press that reaches the cell under an open
@@ -34,7 +35,7 @@ void GameStage::showPauseMenu(bool home_) {
     addChild(pauseMenu);
 
     moveKreisToPosition({screenWidth / 2.0, screenHeight / 2.0});
-    // An open tutorial hears "pausemenu" here (checkForFeedback) once the tutorial screen exists.
+    if (tutorials) tutorials->checkForFeedback("pausemenu");
     if (SOUND) SOUND->playSound("menu_fx_1", 0.5);
     if (aktiveKreis) aktiveKreis->animate("pausemenuIN");
 }
@@ -45,7 +46,7 @@ void GameStage::OutlineBack() {
 }
 
 void GameStage::checkTutorialActions() {
-    // An open tutorial hears "gotoLektion2" here (checkForFeedback) once the tutorial screen exists.
+    if (tutorials) tutorials->checkForFeedback("gotoLektion2");
 }
 
 void GameStage::removePauseMenu() {
