@@ -8,6 +8,7 @@
 #include "QuibboTexteObj.h"
 #include "platform/App.h"
 #include "platform/Filter.h"
+#include "screens/ErfolgeGalerie.h"
 #include "screens/MoreGamesModul.h"
 #include "screens/PauseMenu.h"
 #include "screens/Tutorials.h"
@@ -264,7 +265,9 @@ void GameStage::createErfolgeGalerie() {
     if (filter) filter.reset();
     createHinweisGalerie(TEXTE->lookingForWayOut);
     erzeugeDreiKreiseFuerNavigation(false);
-    // the gallery screen (erfolge, below the world layer) is built with its own issue
+    // its panels go into the world layer as it is added (init)
+    erfolge = std::make_shared<ErfolgeGalerie>(selfPtr());
+    addChildAt(erfolge, 1);
 
     if (!STATS->erfolg_galerist) erteileErfolg(6);
     STATS->erfolg_kurator_counter += 1;
@@ -339,7 +342,12 @@ void GameStage::backToHome() {
         tutorial->killAll();
         tutorial->removeFromParent(true);
     }
-    // the gallery and the fight's pointer are torn down here once they are built
+    if (erfolge) {
+        const std::shared_ptr<ErfolgeGalerie> galerie = std::move(erfolge);
+        erfolge.reset();
+        galerie->killAll(true);
+        galerie->removeFromParent(true);
+    }
     if (pauseMenu) pauseMenu->killAll();  // ends in removePauseMenu
     removePauseMenu();
 

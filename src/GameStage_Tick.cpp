@@ -7,6 +7,7 @@
 #include "WeltAnsicht.h"
 #include "gladiators/Gladiator.h"
 #include "platform/App.h"
+#include "screens/ErfolgeGalerie.h"
 
 namespace {
 
@@ -262,6 +263,12 @@ void GameStage::checkBehavior(const KreisObjPtr& kreisObj) {
 void GameStage::checkBehaviorGladiator(const KreisObjPtr& kreisObj) { gleite(*kreisObj); }
 
 void GameStage::checkVisibilityGaleriePanels() {
-    // The gallery hides its panels outside the view through its
-    // erfolgsPositionen; wired in with the gallery.
+    if (!erfolge || !erfolge->erfolgsPositionen || !kreisContainer) return;
+    const welt::Ansicht view = welt::ansicht(*kreisContainer, screenWidth, screenHeight);
+    for (const auto& e : *erfolge->erfolgsPositionen) {
+        if (!e.panel) continue;
+        const bool draussen = view.ausserhalb(std::trunc(e.panel->x - e.halbeBreite), std::trunc(e.panel->y - e.halbeHoehe),
+                                              std::trunc(e.panel->x + e.halbeBreite), std::trunc(e.panel->y + e.halbeHoehe));
+        e.panel->visible = !draussen;
+    }
 }

@@ -3,6 +3,7 @@
 
 #include "GameStage.h"
 #include "WeltAnsicht.h"
+#include "screens/ErfolgeGalerie.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ void GameStage::onTouch(platform::TouchEvent& e) {
             showPauseMenu(spielModus == "home");
         }
     } else if (erfolge) {
-        // Away from the cell in the gallery the end goes to the gallery's
-        // share-button test (checkTrefferSharButton with w); wired in with the gallery.
+        // away from the cell in the gallery: the share-icon test
+        erfolge->checkTrefferSharButton(w, false);
     }
 }

@@ -16,6 +16,7 @@
 #include "SoftwareRenderer.h"
 #include "WindowRenderer.h"
 #include "platform/CommandLine.h"
+#include "platform/DesktopSharing.h"
 #include "platform/Log.h"
 #include "platform/SdlBackends.h"
 
@@ -285,6 +286,8 @@ int runApp(int argc, char** argv, std::function<void(App&)> start) {
         std::filesystem::create_directories(dataDir, ec);
         if (ec) log(dataDir + ": cannot create the data folder: " + ec.message());
         app.store = std::make_unique<FileStore>(dataDir);
+        // shares go to a folder of the data dir; mail goes to the desktop's mail client
+        app.sharing = std::make_unique<DesktopSharing>(std::filesystem::path(dataDir) / "shares", savePng);
         app.sound = std::make_unique<SdlSoundService>(true);
 
         WindowRenderer* windowRenderer = nullptr;

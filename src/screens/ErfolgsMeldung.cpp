@@ -10,6 +10,7 @@
 #include "WeltAnsicht.h"
 #include "platform/App.h"
 #include "platform/Stage.h"
+#include "screens/ShareAnfrage.h"
 
 namespace {
 
@@ -75,6 +76,8 @@ ErfolgsMeldung::ErfolgsMeldung(platform::TexturePtr kreisTextureSchwarz_, platfo
 
 ErfolgsMeldung::~ErfolgsMeldung() {
     if (cleanUpCall_) cleanUpCall_->cancel();
+    if (shareListener_ && platform::App::hasCurrent() && app().sharing)
+        app().sharing->removeShareCompleteListener(shareListener_);
     if (platform::App::hasCurrent() && app().stage) app().stage->removeFrameHandler(this);
 }
 
@@ -161,7 +164,7 @@ void ErfolgsMeldung::onAddedToStage() {
     addChild(spielenButton);
 
     // share, only where sharing exists and no gallery is open
-    const bool teilen = app().sharing && app().sharing->isSupported() && !gs->erfolge;
+    const bool teilen = shareAnfrage::unterstuetzt() && !gs->erfolge;
     if (teilen) {
         teilenButton = knopf(-16, 197);
         if (gs->guiAtlas) teilenButton->addChild(scheibe(gs->guiAtlas->getTexture("share_button"), 1));
@@ -292,6 +295,13 @@ void ErfolgsMeldung::initTouchListener() {
     armButton(spielenButton, &ErfolgsMeldung::onSpielen, spielenListener_);
     armButton(replaybutton, &ErfolgsMeldung::onReplay, replayListener_);
     armButton(teilenButton, &ErfolgsMeldung::onTeilen, teilenListener_);
+    // only a notice with a share button hears the share sheet's completions
+    if (teilenButton && shareListener_ == 0 && shareAnfrage::unterstuetzt()) {
+        std::weak_ptr<ErfolgsMeldung> weak = weakSelf();
+        shareListener_ = app().sharing->addShareCompleteListener([weak] {
+            if (auto m = weak.lock()) m->onShareEvent();
+        });
+    }
 }
 
 void ErfolgsMeldung::removeTouchListener() {
@@ -300,6 +310,8 @@ void ErfolgsMeldung::removeTouchListener() {
     if (replaybutton && replayListener_) replaybutton->platform::DisplayObject::removeTouchListener(replayListener_);
     if (teilenButton && teilenListener_) teilenButton->platform::DisplayObject::removeTouchListener(teilenListener_);
     spielenListener_ = replayListener_ = teilenListener_ = 0;
+    if (shareListener_ && app().sharing) app().sharing->removeShareCompleteListener(shareListener_);
+    shareListener_ = 0;
 }
 
 void ErfolgsMeldung::onSpielen() {
@@ -327,25 +339,15 @@ void ErfolgsMeldung::teileMeldung() {
 void ErfolgsMeldung::startShare() {
     if (closing_ || torn_ || sharePending_) return;
     auto gs = gameStage.lock();
-    if (!gs || !app().sharing) return;
+    if (!gs || !shareAnfrage::unterstuetzt()) return;
     sharePending_ = true;
     for (const auto& b : {spielenButton, teilenButton, replaybutton}) {
         if (b) b->visible = false;
     }
-    screenshot = app().captureStage();
-    const std::string subject = TEXTE ? TEXTE->shareSubject : "";
-    const std::string message = TEXTE ? TEXTE->shareMessage : "";
     std::weak_ptr<ErfolgsMeldung> weak = weakSelf();
-    if (app().sharing->isShareSheetAvailable()) {
-        app().sharing->share(subject, message, false, screenshot, 384, 800, [weak] {
-            if (auto m = weak.lock()) m->onShareEvent();
-        });
-    } else {
-        app().sharing->composeMail(subject, "", message, false, screenshot,
-                                   [weak](platform::SharingService::MailResult) {
-                                       if (auto m = weak.lock()) m->onShareEvent();
-                                   });
-    }
+    shareAnfrage::sendeAnfrage(TEXTE.get(), screenshot, [weak] {
+        if (auto m = weak.lock()) m->onShareEvent();
+    });
 }
 
 void ErfolgsMeldung::onShareEvent() {

@@ -94,6 +94,7 @@ private:
     int spielenListener_ = 0;
     int teilenListener_ = 0;
     int replayListener_ = 0;
+    int shareListener_ = 0;  // the share sheet's completion, while armed with a share button
     platform::DelayedCallPtr cleanUpCall_;
 };
 

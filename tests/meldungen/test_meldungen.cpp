@@ -313,13 +313,13 @@ struct TeilenDa : platform::SharingService {
     int shares = 0;
     bool isSupported() const override { return true; }
     bool isShareSheetAvailable() const override { return true; }
-    void share(const std::string&, const std::string&, bool flag, std::shared_ptr<platform::ImageData>, int w, int h,
-               std::function<void()> onComplete) override {
+    void share(const std::string&, const std::string&, bool flag, std::shared_ptr<platform::ImageData>, int w,
+               int h) override {
         ++shares;
         EXPECT_FALSE(flag);
         EXPECT_EQ(w, 384);
         EXPECT_EQ(h, 800);
-        onComplete();
+        fireShareComplete();
     }
 };
 

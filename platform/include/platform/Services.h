@@ -9,28 +9,55 @@
 
 namespace platform {
 
-// Social sharing. A desktop has no native share sheet or mail composer: the
-// desktop stand-in writes the share (text + image) into a folder and can start a
-// mail client with an argument vector (no shell). Unsupported by default.
+// Social sharing. Unsupported by default: nothing is shared and no share control
+// exists. A service that says it is supported is created once (create), then
+// takes share requests on one of two paths, chosen per request:
+//  - the share sheet (isShareSheetAvailable): share() gives exactly one
+//    share-sheet completion per request, delivered between frames to every
+//    current subscriber (addShareCompleteListener);
+//  - the mail composer: composeMail() reports exactly one result per request
+//    to the listener given with it.
+// The service keeps what it needs of the image from the moment of the request.
+// Events arrive on the app's one thread.
 class SharingService {
 public:
     virtual ~SharingService() = default;
     virtual bool isSupported() const { return false; }
     virtual void create() {}
     virtual bool isShareSheetAvailable() const { return false; }
-    // Exactly one completion per request.
+
+    // The base completes at once: nothing is shared.
     virtual void share(const std::string& subject, const std::string& message, bool flag,
-                       std::shared_ptr<ImageData> image, int w, int h, std::function<void()> onComplete) {
+                       std::shared_ptr<ImageData> image, int w, int h) {
         (void)subject; (void)message; (void)flag; (void)image; (void)w; (void)h;
-        if (onComplete) onComplete();
+        fireShareComplete();
     }
+
+    using ShareCompleteHandler = std::function<void()>;
+    // Returns an id for removeShareCompleteListener (ids are never 0).
+    int addShareCompleteListener(ShareCompleteHandler handler);
+    void removeShareCompleteListener(int id);  // unknown ids are ignored
+    size_t shareCompleteListeners() const { return shareListeners_.size(); }
+
     enum class MailResult { Sent, Saved, Cancelled, Failed };
+    // The base reports Failed at once: there is no mail composer.
     virtual void composeMail(const std::string& subject, const std::string& second, const std::string& message, bool flag,
                              std::shared_ptr<ImageData> image, std::function<void(MailResult)> onResult) {
         (void)subject; (void)second; (void)message; (void)flag; (void)image;
         if (onResult) onResult(MailResult::Failed);
     }
+
+protected:
+    // One share-sheet completion to every subscriber of this moment (a copy of
+    // the list, so a handler may subscribe or unsubscribe).
+    void fireShareComplete();
+
+private:
+    std::vector<std::pair<int, ShareCompleteHandler>> shareListeners_;
+    int nextShareListener_ = 1;
 };
+
+const char* mailResultName(SharingService::MailResult r);
 
 // --- cross-promotion -------------------------------------------------------
 

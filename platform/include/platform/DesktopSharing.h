@@ -1,0 +1,59 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Services.h"
+
+namespace platform {
+
+// The desktop's sharing service. There is no system share sheet here, so the
+// "share sheet" writes each share into a folder of its own under sharesDir
+// (message.txt with the subject and the message, image.png with the picture)
+// and then signals its one completion. The mail composer is the desktop's
+// mail client, started through xdg-email with an argument vector (never a
+// shell): subject, body and the picture's path each travel as one argument.
+// Completions and mail results arrive between frames on the app's one thread.
+class DesktopSharing : public SharingService {
+public:
+    using PngWriter = std::function<bool(const ImageData& image, const std::string& path)>;
+    DesktopSharing(std::filesystem::path sharesDir, PngWriter writePng, std::string mailProgram = "xdg-email");
+    ~DesktopSharing() override;
+
+    bool isSupported() const override { return true; }
+    void create() override;
+    // The share sheet stands while its folder exists or can be made.
+    bool isShareSheetAvailable() const override;
+    void share(const std::string& subject, const std::string& message, bool flag, std::shared_ptr<ImageData> image,
+               int w, int h) override;
+    void composeMail(const std::string& subject, const std::string& second, const std::string& message, bool flag,
+                     std::shared_ptr<ImageData> image, std::function<void(MailResult)> onResult) override;
+
+    const std::filesystem::path sharesDir;
+    std::filesystem::path lastShareFolder;  // where the latest share or mail picture went
+
+    // The mail client's argument vector. `recipients` is the composer's second
+    // text: empty leaves the address to the player; a value that starts with
+    // "-" is dropped, so no text can pose as an option.
+    static std::vector<std::string> mailArguments(const std::string& program, const std::string& subject,
+                                                  const std::string& recipients, const std::string& body,
+                                                  const std::string& attachment);
+    // How long the mail client may run before the mail counts as handed over.
+    double mailWaitMs = 30000;
+
+private:
+    // A fresh folder "<prefix>-NNNN" under sharesDir holding message.txt and
+    // image.png; empty on failure (logged).
+    std::filesystem::path writeShare(const std::string& prefix, const std::string& subject, const std::string& message,
+                                     const ImageData* image);
+    void later(std::function<void()> fn);
+    void watchMail(int pid, double startedMs, std::function<void(MailResult)> onResult);
+
+    PngWriter writePng_;
+    std::string mailProgram_;
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+};
+
+} // namespace platform

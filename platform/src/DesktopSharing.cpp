@@ -1,0 +1,231 @@
+#include "platform/DesktopSharing.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <system_error>
+#include <utility>
+
+#include "platform/App.h"
+#include "platform/Log.h"
+
+namespace platform {
+
+namespace {
+
+constexpr double kMailPollMs = 100;
+
+std::string nummer(int n) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%04d", n);
+    return buf;
+}
+
+}  // namespace
+
+DesktopSharing::DesktopSharing(std::filesystem::path sharesDir_, PngWriter writePng, std::string mailProgram)
+    : sharesDir(std::move(sharesDir_)), writePng_(std::move(writePng)), mailProgram_(std::move(mailProgram)) {}
+
+DesktopSharing::~DesktopSharing() = default;
+
+void DesktopSharing::create() {
+    std::error_code ec;
+    std::filesystem::create_directories(sharesDir, ec);
+    if (ec) log(sharesDir.string() + ": cannot make the shares folder: " + ec.message());
+}
+
+bool DesktopSharing::isShareSheetAvailable() const {
+    std::error_code ec;
+    if (std::filesystem::is_directory(sharesDir, ec)) return true;
+    return std::filesystem::create_directories(sharesDir, ec) && !ec;
+}
+
+void DesktopSharing::later(std::function<void()> fn) {
+    if (!App::hasCurrent()) {
+        fn();
+        return;
+    }
+    std::weak_ptr<int> alive = alive_;
+    App::current().setTimeout(0, [alive, fn = std::move(fn)] {
+        if (!alive.expired()) fn();
+    });
+}
+
+std::filesystem::path DesktopSharing::writeShare(const std::string& prefix, const std::string& subject,
+                                                 const std::string& message, const ImageData* image) {
+    std::error_code ec;
+    std::filesystem::create_directories(sharesDir, ec);
+    if (ec) {
+        log(sharesDir.string() + ": cannot make the shares folder: " + ec.message());
+        return {};
+    }
+    // the first free number; the files are written into a ".partial" folder
+    // that is renamed once complete, so a share folder is never half written
+    std::filesystem::path ziel;
+    for (int n = 1; n < 100000; ++n) {
+        std::filesystem::path p = sharesDir / (prefix + "-" + nummer(n));
+        std::filesystem::path teil = p;
+        teil += ".partial";
+        if (!std::filesystem::exists(p, ec) && !std::filesystem::exists(teil, ec)) {
+            ziel = p;
+            break;
+        }
+    }
+    if (ziel.empty()) {
+        log(sharesDir.string() + ": no free name for a share");
+        return {};
+    }
+    std::filesystem::path teil = ziel;
+    teil += ".partial";
+    if (!std::filesystem::create_directory(teil, ec) || ec) {
+        log(teil.string() + ": cannot make the folder: " + ec.message());
+        return {};
+    }
+    bool ok = true;
+    {
+        std::ofstream out(teil / "message.txt", std::ios::binary);
+        out << subject << "\n\n" << message << "\n";
+        out.flush();
+        if (!out) {
+            log((teil / "message.txt").string() + ": cannot write");
+            ok = false;
+        }
+    }
+    if (ok && image) {
+        if (!writePng_ || !writePng_(*image, (teil / "image.png").string())) {
+            log((teil / "image.png").string() + ": the picture was not written");
+            ok = false;
+        }
+    } else if (ok) {
+        log(teil.string() + ": a share without a picture");
+    }
+    if (ok) {
+        std::filesystem::rename(teil, ziel, ec);
+        if (ec) {
+            log(ziel.string() + ": cannot finish the share folder: " + ec.message());
+            ok = false;
+        }
+    }
+    if (!ok) {
+        std::filesystem::remove_all(teil, ec);
+        return {};
+    }
+    return ziel;
+}
+
+void DesktopSharing::share(const std::string& subject, const std::string& message, bool flag,
+                           std::shared_ptr<ImageData> image, int w, int h) {
+    (void)flag; (void)w; (void)h;  // a folder has no sheet to size or options to set
+    const std::filesystem::path ordner = writeShare("share", subject, message, image.get());
+    if (!ordner.empty()) {
+        lastShareFolder = ordner;
+        log("share written to " + ordner.string());
+    }
+    // one completion for every request, written or not
+    later([this] { fireShareComplete(); });
+}
+
+std::vector<std::string> DesktopSharing::mailArguments(const std::string& program, const std::string& subject,
+                                                       const std::string& recipients, const std::string& body,
+                                                       const std::string& attachment) {
+    std::vector<std::string> args{program, "--utf8", "--subject", subject, "--body", body};
+    if (!attachment.empty()) {
+        args.push_back("--attach");
+        args.push_back(attachment);
+    }
+    if (!recipients.empty()) {
+        if (recipients[0] == '-') log("mail: a recipient that looks like an option was dropped");
+        else args.push_back(recipients);
+    }
+    return args;
+}
+
+void DesktopSharing::composeMail(const std::string& subject, const std::string& second, const std::string& message,
+                                 bool flag, std::shared_ptr<ImageData> image,
+                                 std::function<void(MailResult)> onResult) {
+    (void)flag;
+    auto melde = [this, onResult](MailResult r) {
+        later([onResult, r] {
+            if (onResult) onResult(r);
+        });
+    };
+
+    std::string anhang;
+    if (image) {
+        const std::filesystem::path ordner = writeShare("mail", subject, message, image.get());
+        if (ordner.empty()) {
+            melde(MailResult::Failed);
+            return;
+        }
+        lastShareFolder = ordner;
+        std::error_code ec;
+        const std::filesystem::path bild = std::filesystem::absolute(ordner / "image.png", ec);
+        anhang = ec ? (ordner / "image.png").string() : bild.string();
+    }
+
+    const std::vector<std::string> args = mailArguments(mailProgram_, subject, second, message, anhang);
+    std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+
+    pid_t pid = 0;
+    const int err = posix_spawnp(&pid, mailProgram_.c_str(), nullptr, nullptr, argv.data(), environ);
+    if (err != 0) {
+        log("mail: cannot start " + mailProgram_ + ": " + std::strerror(err));
+        melde(MailResult::Failed);
+        return;
+    }
+    const double jetzt = App::hasCurrent() ? App::current().runtimeMs() : 0;
+    watchMail(static_cast<int>(pid), jetzt, std::move(onResult));
+}
+
+// Polls the mail client between frames. It exits 0 once the message waits in
+// the player's mail program (saved there, not known to be sent); any other
+// exit is a failure. A client that is still running after mailWaitMs holds the
+// message open: that counts as saved, and the process is still reaped later.
+void DesktopSharing::watchMail(int pid, double startedMs, std::function<void(MailResult)> onResult) {
+    auto gemeldet = std::make_shared<bool>(false);
+    auto pruefe = std::make_shared<std::function<void()>>();
+    std::weak_ptr<int> alive = alive_;
+    const double warte = mailWaitMs;
+    const std::string programm = mailProgram_;
+    std::weak_ptr<std::function<void()>> weakPruefe = pruefe;
+    *pruefe = [pid, startedMs, onResult, gemeldet, alive, warte, programm, weakPruefe] {
+        int status = 0;
+        const pid_t r = waitpid(static_cast<pid_t>(pid), &status, WNOHANG);
+        if (r == static_cast<pid_t>(pid) || (r < 0 && errno != EINTR)) {
+            if (!*gemeldet && onResult && !alive.expired()) {
+                *gemeldet = true;
+                const bool ok = r > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+                if (!ok) log("mail: " + programm + " did not take the message");
+                onResult(ok ? MailResult::Saved : MailResult::Failed);
+            }
+            return;
+        }
+        const bool app = App::hasCurrent();
+        if (!*gemeldet && app && App::current().runtimeMs() - startedMs >= warte) {
+            *gemeldet = true;
+            if (onResult && !alive.expired()) onResult(MailResult::Saved);
+        }
+        if (!app) return;
+        if (auto self = weakPruefe.lock()) App::current().setTimeout(kMailPollMs, [self] { (*self)(); });
+    };
+    if (!App::hasCurrent()) {
+        // no clock to poll with: wait for the client here
+        int status = 0;
+        const pid_t r = waitpid(static_cast<pid_t>(pid), &status, 0);
+        const bool ok = r > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        if (onResult) onResult(ok ? MailResult::Saved : MailResult::Failed);
+        return;
+    }
+    // the timer's closure holds the poll; the poll holds itself only weakly
+    App::current().setTimeout(kMailPollMs, [pruefe] { (*pruefe)(); });
+}
+
+} // namespace platform
