@@ -5,6 +5,14 @@
 #include "platform/Log.h"
 
 #include "gladiators/Gladiator_1.h"
+#include "gladiators/Gladiator_2.h"
+#include "gladiators/Gladiator_3.h"
+#include "gladiators/Gladiator_4.h"
+#include "gladiators/Gladiator_5.h"
+#include "gladiators/Gladiator_6.h"
+#include "gladiators/Gladiator_7.h"
+#include "gladiators/Gladiator_14.h"
+#include "gladiators/Gladiator_15.h"
 // one include per gladiator class
 
 namespace {
@@ -25,6 +33,14 @@ GladiatorKlasse klasse() {
 GladiatorKlasse klasseFuer(int number) {
     switch (number) {
         case 1: return klasse<Gladiator_1>();
+        case 2: return klasse<Gladiator_2>();
+        case 3: return klasse<Gladiator_3>();
+        case 4: return klasse<Gladiator_4>();
+        case 5: return klasse<Gladiator_5>();
+        case 6: return klasse<Gladiator_6>();
+        case 7: return klasse<Gladiator_7>();
+        case 14: return klasse<Gladiator_14>();
+        case 15: return klasse<Gladiator_15>();
         default: return {};
     }
 }
