@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Arena.h"
+#include "gladiators/GladiatorTargetTracker.h"
 #include "GameStage.h"
 #include "KreisBau.h"
 #include "QuibboTexteObj.h"
@@ -300,13 +301,19 @@ void GameStage::createArenaNavigation() {
         kreisContainer->pivotX = 0;
         kreisContainer->pivotY = 0;
     } else {
-        // the arena controller (arena) and its navigation are built with their own issue
+        // the spiral is laid around the cell where it stands
+        arena = std::make_shared<Arena>(selfPtr());
     }
     erzeugeDreiKreiseFuerNavigation(true);
 }
 
 void GameStage::createGladiatorTracker() {
-    // the fight's off-screen pointer (gladiatorTracker, on top of the root) is built with its own issue
+    if (gladiatorTracker) {
+        gladiatorTracker->killAll();
+        gladiatorTracker->removeFromParent(true);
+    }
+    gladiatorTracker = std::make_shared<GladiatorTargetTracker>(selfPtr());
+    addChild(gladiatorTracker);
 }
 
 void GameStage::backToHome() {
@@ -335,6 +342,11 @@ void GameStage::backToHome() {
         arena->killAll();
         arena.reset();
         nextGladiatorModus = false;
+    }
+    if (gladiatorTracker) {
+        gladiatorTracker->killAll();
+        gladiatorTracker->removeFromParent(true);
+        gladiatorTracker.reset();
     }
     if (tutorials) {
         const std::shared_ptr<Tutorials> tutorial = std::move(tutorials);
@@ -368,7 +380,11 @@ void GameStage::backToHome() {
 void GameStage::backToArena() {
     if (hinweisLabel1) hinweisLabel1->removeFromParent(true);
     hinweisLabel1.reset();
-    // the fight's off-screen pointer is torn down here once it is built
+    if (gladiatorTracker) {
+        gladiatorTracker->killAll();
+        gladiatorTracker->removeFromParent(true);
+        gladiatorTracker.reset();
+    }
     if (arena) arena->killGladiator();
 
     pauseMenuDa = false;

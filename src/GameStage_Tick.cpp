@@ -6,6 +6,7 @@
 #include "GameStage.h"
 #include "WeltAnsicht.h"
 #include "gladiators/Gladiator.h"
+#include "gladiators/GladiatorTargetTracker.h"
 #include "platform/App.h"
 #include "screens/ErfolgeGalerie.h"
 
@@ -136,8 +137,15 @@ void GameStage::gameTick() {
         if (spielModus == "erfolge") checkVisibilityGaleriePanels();
     }
 
-    // In a running fight the off-screen pointer follows the formation
-    // (GladiatorTargetTracker::trackGladiator); it is wired in with the arena.
+    // In a running fight the off-screen pointer follows the formation.
+    if (arena && arena->fight && !gameOver && gladiatorTracker && arena->gladiator && kreisContainer) {
+        const std::shared_ptr<Gladiator> gladiator = arena->gladiator;
+        const platform::Point mitte{static_cast<double>(gladiator->posX), static_cast<double>(gladiator->posY)};
+        const platform::Point zelle{aktiveKreis->x, aktiveKreis->y};
+        const double weg = std::hypot(mitte.x - zelle.x, mitte.y - zelle.y) * kreisContainer->scaleX;
+        gladiatorTracker->trackGladiator(welt::zurBuehne(*kreisContainer, mitte), mitte, zelle, weg,
+                                         gladiator->radius);
+    }
 }
 
 void GameStage::moveKreisToPosition(platform::Point posPoint, bool moving, bool sofort) {

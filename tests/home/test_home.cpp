@@ -276,7 +276,7 @@ TEST(Bauer, WhatEachBuilderResets) {
         EXPECT_EQ(st.rache_counter, e.eckenGeloescht ? 0 : 3);
         EXPECT_EQ(gs->filter != nullptr, e.filterDa);
         EXPECT_EQ(gs->homeFooter != nullptr, std::string(e.name) == "backToArena");
-        EXPECT_FALSE(gs->arena);  // no stand-in controller
+        EXPECT_EQ(gs->arena != nullptr, std::string(e.name) == "showArena");  // the first visit makes the arena
     }
 }
 

@@ -1,4 +1,5 @@
 // World population: the play world's placement and draws, the zoom circles, the lesson circles.
+#include <algorithm>
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -208,10 +209,14 @@ TEST(ZoomKreise, NoneInNextGladiatorMode) {
     gs->nextGladiatorModus = true;
     gs->erzeugeDreiKreiseFuerNavigation(true);
     gs->createArenaNavigation();
-    EXPECT_EQ(gs->kreisArray.size(), 1u);
+    const auto zoomer = [&] {
+        return std::count_if(gs->kreisArray.begin(), gs->kreisArray.end(),
+                             [](const KreisObjPtr& o) { return o->navPointID == "zoomer"; });
+    };
+    EXPECT_EQ(zoomer(), 0);
     // the way back to the arena clears the mode first and so gets its three
     gs->backToArena();
-    EXPECT_EQ(gs->kreisArray.size(), 4u);
+    EXPECT_EQ(zoomer(), 3);
 }
 
 TEST(TutorialKreise, LessonCirclesStandAwayFromTheCell) {
