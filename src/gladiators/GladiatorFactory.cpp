@@ -11,6 +11,8 @@
 #include "gladiators/Gladiator_5.h"
 #include "gladiators/Gladiator_6.h"
 #include "gladiators/Gladiator_7.h"
+#include "gladiators/Gladiator_14.h"
+#include "gladiators/Gladiator_15.h"
 // one include per gladiator class
 
 namespace {
@@ -37,6 +39,8 @@ GladiatorKlasse klasseFuer(int number) {
         case 5: return klasse<Gladiator_5>();
         case 6: return klasse<Gladiator_6>();
         case 7: return klasse<Gladiator_7>();
+        case 14: return klasse<Gladiator_14>();
+        case 15: return klasse<Gladiator_15>();
         default: return {};
     }
 }
