@@ -13,6 +13,8 @@
 #include "gladiators/Gladiator_7.h"
 #include "gladiators/Gladiator_14.h"
 #include "gladiators/Gladiator_15.h"
+#include "gladiators/Gladiator_16.h"
+#include "gladiators/Gladiator_17.h"
 // one include per gladiator class
 
 namespace {
@@ -41,6 +43,8 @@ GladiatorKlasse klasseFuer(int number) {
         case 7: return klasse<Gladiator_7>();
         case 14: return klasse<Gladiator_14>();
         case 15: return klasse<Gladiator_15>();
+        case 16: return klasse<Gladiator_16>();
+        case 17: return klasse<Gladiator_17>();
         default: return {};
     }
 }
