@@ -31,6 +31,7 @@ inline platform::Point buehne(const GameStage& gs, double x, double y) {
 inline std::shared_ptr<GameStage> arenaWelt(kit::TestApp& t, nlohmann::json extra = nlohmann::json::object()) {
     auto gs = core_test::startWorld(t, ruhig(std::move(extra)));
     gs->spielModus = "arena";
+    gs->hideLogo();
     gs->showArena();
     return gs;
 }

@@ -7,6 +7,7 @@
 
 #include "ArenaKit.h"
 #include "meldungen/MeldungenKit.h"
+#include "pause/PauseGame.h"
 #include "screens/ErfolgsMeldung.h"
 
 using namespace arena_test;
@@ -173,6 +174,26 @@ TEST(ArenaKampf, TheOfferByTable) {
     EXPECT_FALSE(gs->arena->fight);
     EXPECT_FALSE(gs->nextGladiatorModus);
     EXPECT_EQ(gladiatorKreise(*gs).size(), 25u);
+}
+
+TEST(ArenaKampf, ThePauseMenuDuringTheOfferLeadsBackToTheNavigation) {
+    kit::TestApp t;
+    auto gs = arenaWelt(t);
+    kampf(*gs, 1);
+    gs->arena->checkEnde(13);
+    ASSERT_TRUE(meldungen_test::schliesse(t, gs));
+    t.stepSeconds(1);
+    ASSERT_EQ(gladiatorKreise(*gs).size(), 1u) << "the offer";
+    auto menu = pause_test::offenesMenu(t, *gs);
+    ASSERT_TRUE(menu);
+    ASSERT_TRUE(menu->arenaButton);
+    EXPECT_TRUE(menu->arenaButton->visible) << "the fight flag holds through the offer";
+    const platform::Point p = pause_test::punkt(menu->arenaButton);
+    t.tap(p.x, p.y);
+    t.stepSeconds(1.5);
+    EXPECT_FALSE(gs->arena->fight);
+    EXPECT_FALSE(gs->nextGladiatorModus);
+    EXPECT_EQ(gladiatorKreise(*gs).size(), 26u) << "gladiator 2 now open: the 26-circle spiral";
 }
 
 TEST(ArenaKampf, HomeEndsTheArenaAndItsTracker) {
