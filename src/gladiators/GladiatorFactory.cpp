@@ -15,6 +15,9 @@
 #include "gladiators/Gladiator_15.h"
 #include "gladiators/Gladiator_16.h"
 #include "gladiators/Gladiator_17.h"
+#include "gladiators/Gladiator_18.h"
+#include "gladiators/Gladiator_19.h"
+#include "gladiators/Gladiator_20.h"
 // one include per gladiator class
 
 namespace {
@@ -45,6 +48,9 @@ GladiatorKlasse klasseFuer(int number) {
         case 15: return klasse<Gladiator_15>();
         case 16: return klasse<Gladiator_16>();
         case 17: return klasse<Gladiator_17>();
+        case 18: return klasse<Gladiator_18>();
+        case 19: return klasse<Gladiator_19>();
+        case 20: return klasse<Gladiator_20>();
         default: return {};
     }
 }
