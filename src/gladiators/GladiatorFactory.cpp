@@ -11,6 +11,12 @@
 #include "gladiators/Gladiator_5.h"
 #include "gladiators/Gladiator_6.h"
 #include "gladiators/Gladiator_7.h"
+#include "gladiators/Gladiator_8.h"
+#include "gladiators/Gladiator_9.h"
+#include "gladiators/Gladiator_10.h"
+#include "gladiators/Gladiator_11.h"
+#include "gladiators/Gladiator_12.h"
+#include "gladiators/Gladiator_13.h"
 #include "gladiators/Gladiator_14.h"
 #include "gladiators/Gladiator_15.h"
 #include "gladiators/Gladiator_16.h"
@@ -44,6 +50,12 @@ GladiatorKlasse klasseFuer(int number) {
         case 5: return klasse<Gladiator_5>();
         case 6: return klasse<Gladiator_6>();
         case 7: return klasse<Gladiator_7>();
+        case 8: return klasse<Gladiator_8>();
+        case 9: return klasse<Gladiator_9>();
+        case 10: return klasse<Gladiator_10>();
+        case 11: return klasse<Gladiator_11>();
+        case 12: return klasse<Gladiator_12>();
+        case 13: return klasse<Gladiator_13>();
         case 14: return klasse<Gladiator_14>();
         case 15: return klasse<Gladiator_15>();
         case 16: return klasse<Gladiator_16>();
