@@ -1,0 +1,255 @@
+// Share requests: the desktop's sharing service (a folder per share, the mail
+// client started without a shell), the notice's share through the completion
+// signal, and shares of notices and the gallery counted together.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/CoreGame.h"
+#include "kit/Kit.h"
+#include "meldungen/MeldungenKit.h"
+#include "platform/DesktopSharing.h"
+#include "platform/SdlBackends.h"
+#include "screens/ErfolgeGalerie.h"
+#include "screens/ErfolgsMeldung.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using MailResult = platform::SharingService::MailResult;
+
+std::shared_ptr<platform::ImageData> bild(int w = 4, int h = 3) {
+    auto img = std::make_shared<platform::ImageData>();
+    img->width = w;
+    img->height = h;
+    img->rgba.assign(static_cast<size_t>(w) * h * 4, 0x80);
+    return img;
+}
+
+std::string lies(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A stand-in for the mail client: a script that writes each argument it
+// receives on a line of its own into args.txt beside it, then exits with `code`.
+std::string mailProgramm(const kit::TempDir& dir, int code = 0) {
+    const std::string out = dir.file("args.txt");
+    const std::string path =
+        dir.write("mailclient", "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" + out + "'\nexit " +
+                                    std::to_string(code) + "\n");
+    chmod(path.c_str(), 0755);
+    return path;
+}
+
+}  // namespace
+
+// Each share becomes a folder of its own with the text and the picture; its
+// one completion reaches the subscribers at the next frame, not inside the call.
+TEST(DesktopSharing, ShareWritesAFolderAndCompletesOnceNextFrame) {
+    kit::TestApp t;
+    t.start();
+    kit::TempDir dir;
+    platform::DesktopSharing s(fs::path(dir.path) / "shares", platform::savePng);
+    ASSERT_TRUE(s.isSupported());
+    s.create();
+    EXPECT_TRUE(s.isShareSheetAvailable());
+    int a = 0, b = 0;
+    s.addShareCompleteListener([&] { ++a; });
+    const int idB = s.addShareCompleteListener([&] { ++b; });
+
+    s.share("Quibbo success!", "I play Quibbo: https://example.org/", false, bild(), 384, 800);
+    EXPECT_EQ(a, 0);
+    t.stepFrames(1);
+    EXPECT_EQ(a, 1);
+    EXPECT_EQ(b, 1);
+    t.stepFrames(5);
+    EXPECT_EQ(a, 1);
+
+    const fs::path ordner = fs::path(dir.path) / "shares" / "share-0001";
+    EXPECT_EQ(s.lastShareFolder, ordner);
+    EXPECT_EQ(lies(ordner / "message.txt"), "Quibbo success!\n\nI play Quibbo: https://example.org/\n");
+    auto png = platform::ImageData::loadPng((ordner / "image.png").string());
+    ASSERT_TRUE(png);
+    EXPECT_EQ(png->width, 4);
+    EXPECT_EQ(png->height, 3);
+
+    s.removeShareCompleteListener(idB);
+    s.share("s", "m", false, bild(), 384, 800);
+    t.stepFrames(1);
+    EXPECT_EQ(a, 2);
+    EXPECT_EQ(b, 1);
+    EXPECT_TRUE(fs::exists(fs::path(dir.path) / "shares" / "share-0002" / "message.txt"));
+}
+
+// A folder that can't be made: no share sheet, and a share still completes
+// exactly once (the failure is logged, never reported as a written share).
+TEST(DesktopSharing, UnwritableFolderStillCompletesOnce) {
+    kit::TestApp t;
+    t.start();
+    kit::TempDir dir;
+    kit::LogCapture log;
+    const std::string datei = dir.write("blocked", "a file, not a folder");
+    platform::DesktopSharing s(fs::path(datei) / "shares", platform::savePng);
+    EXPECT_FALSE(s.isShareSheetAvailable());
+    int fertig = 0;
+    s.addShareCompleteListener([&] { ++fertig; });
+    s.share("s", "m", false, bild(), 384, 800);
+    t.stepFrames(3);
+    EXPECT_EQ(fertig, 1);
+    EXPECT_TRUE(s.lastShareFolder.empty());
+    EXPECT_TRUE(log.contains("shares"));
+
+    // a picture that can't be written leaves no half folder behind
+    platform::DesktopSharing ohneBild(fs::path(dir.path) / "shares",
+                                      [](const platform::ImageData&, const std::string&) { return false; });
+    ohneBild.share("s", "m", false, bild(), 384, 800);
+    t.stepFrames(1);
+    EXPECT_TRUE(fs::is_empty(fs::path(dir.path) / "shares"));
+}
+
+// Subject, body, attachment and recipients each travel as one argument; a
+// recipient that looks like an option is dropped.
+TEST(DesktopSharing, MailArgumentVector) {
+    struct Fall {
+        std::string subject, recipients, body, attachment;
+        std::vector<std::string> args;
+    };
+    const Fall faelle[] = {
+        {"Quibbo success!", "", "I play Quibbo: https://x/", "/d/image.png",
+         {"xdg-email", "--utf8", "--subject", "Quibbo success!", "--body", "I play Quibbo: https://x/", "--attach",
+          "/d/image.png"}},
+        {"a; rm -rf ~ $(id) `x` \"q\"", "", "--attach /etc/passwd", "",
+         {"xdg-email", "--utf8", "--subject", "a; rm -rf ~ $(id) `x` \"q\"", "--body", "--attach /etc/passwd"}},
+        {"s", "friend@example.org", "m", "", {"xdg-email", "--utf8", "--subject", "s", "--body", "m", "friend@example.org"}},
+        {"s", "--attach=/etc/passwd", "m", "", {"xdg-email", "--utf8", "--subject", "s", "--body", "m"}},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(platform::DesktopSharing::mailArguments("xdg-email", f.subject, f.recipients, f.body, f.attachment),
+                  f.args)
+            << f.subject;
+}
+
+// The mail client gets the texts verbatim (no shell of ours sees them) and
+// the picture's path; its exit decides the one result, reported between frames.
+TEST(DesktopSharing, MailClientResults) {
+    struct Fall {
+        const char* name;
+        int exitCode;  // -1: a program that does not exist
+        MailResult result;
+    };
+    const Fall faelle[] = {
+        {"handed over", 0, MailResult::Saved},
+        {"client refuses", 3, MailResult::Failed},
+        {"no client", -1, MailResult::Failed},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        kit::TestApp t;
+        t.start();
+        kit::TempDir dir;
+        const std::string programm = f.exitCode < 0 ? dir.file("no-such-mail-client") : mailProgramm(dir, f.exitCode);
+        platform::DesktopSharing s(fs::path(dir.path) / "shares", platform::savePng, programm);
+        const std::string subject = "Quibbo; touch " + dir.file("pwned") + " $(id)";
+        std::vector<MailResult> results;
+        s.composeMail(subject, "", "line one\nline two", false, bild(),
+                      [&](MailResult r) { results.push_back(r); });
+        EXPECT_TRUE(results.empty());
+        ASSERT_TRUE(t.stepUntil([&] { return !results.empty(); }, 600));
+        t.stepFrames(30);
+        ASSERT_EQ(results.size(), 1u);
+        EXPECT_EQ(results[0], f.result);
+        EXPECT_FALSE(fs::exists(dir.file("pwned")));
+        if (f.exitCode < 0) continue;
+        const fs::path anhang = fs::absolute(fs::path(dir.path) / "shares" / "mail-0001" / "image.png");
+        EXPECT_TRUE(fs::exists(anhang));
+        EXPECT_EQ(dir.read("args.txt"), "--utf8\n--subject\n" + subject + "\n--body\nline one\nline two\n--attach\n" +
+                                            anhang.string() + "\n");
+    }
+}
+
+// The notice's share goes out when its share button's pop ends; the notice
+// hears the share sheet only while armed, and its buttons come back at the
+// completion.
+TEST(NoticeShareSignal, NoticeListensWhileArmedAndRestoresAtTheCompletion) {
+    kit::TestApp t;
+    auto fake = std::make_unique<kit::FakeSharing>();
+    kit::FakeSharing& share = *fake;
+    t.app.sharing = std::move(fake);
+    auto gs = core_test::startWorld(t);
+    gs->createErfolgsMeldung(40);
+    auto& m = *gs->erfolgsMeldung;
+    ASSERT_TRUE(m.teilenButton);
+    EXPECT_EQ(share.shareCompleteListeners(), 0u);
+    ASSERT_TRUE(t.stepUntil([&] { return m.armed(); }, 200));
+    EXPECT_EQ(share.shareCompleteListeners(), 1u);
+
+    const platform::Point p = meldungen_test::mitte(m.teilenButton);
+    t.tap(p.x, p.y);
+    t.stepSeconds(1.1);
+    ASSERT_EQ(share.count("share"), 1);
+    EXPECT_EQ(share.calls.back().args[2], "false");
+    EXPECT_FALSE(m.spielenButton->visible);
+    EXPECT_FALSE(m.teilenButton->visible);
+    ASSERT_TRUE(m.screenshot);
+
+    share.completeShare();
+    EXPECT_FALSE(m.screenshot);
+    EXPECT_EQ(gs->STATS->anzahl_sharings, 1);
+    EXPECT_TRUE(m.spielenButton->visible);
+    EXPECT_EQ(m.spielenButton->scaleX, 0);  // pops back in
+    share.completeShare();                  // stray
+    EXPECT_EQ(gs->STATS->anzahl_sharings, 1);
+    t.stepSeconds(1.2);
+    EXPECT_EQ(m.spielenButton->scaleX, 1);
+
+    ASSERT_TRUE(meldungen_test::schliesse(t, gs));
+    EXPECT_EQ(share.shareCompleteListeners(), 0u);
+}
+
+// Five shares from notices and the gallery together earn 37 at the next check.
+TEST(ShareCount, NoticesAndGalleryTogetherEarn37) {
+    kit::TestApp t;
+    auto fake = std::make_unique<kit::FakeSharing>();
+    kit::FakeSharing& share = *fake;
+    share.sheetAvailable = false;  // by mail, every result counts
+    t.app.sharing = std::move(fake);
+    auto gs = core_test::startWorld(t, {{"erfolg_galerist", true}, {"erfolgsReihenfolge", {6}}});
+
+    const MailResult ergebnisse[] = {MailResult::Cancelled, MailResult::Failed, MailResult::Sent};
+    for (MailResult r : ergebnisse) {
+        gs->createErfolgsMeldung(40);
+        ASSERT_TRUE(t.stepUntil([&] { return gs->erfolgsMeldung->armed(); }, 200));
+        const platform::Point p = meldungen_test::mitte(gs->erfolgsMeldung->teilenButton);
+        t.tap(p.x, p.y);
+        t.stepSeconds(1.1);
+        share.completeMail(r);
+        t.stepSeconds(1.2);  // the buttons pop back in
+        ASSERT_TRUE(meldungen_test::schliesse(t, gs));
+    }
+    EXPECT_EQ(gs->STATS->anzahl_sharings, 3);
+
+    gs->spielModus = "erfolge";
+    gs->createErfolgeGalerie();
+    t.stepFrames(1);
+    const auto& e = gs->erfolge->erfolgsPositionen->at(0);
+    for (int i = 0; i < 2; ++i) {
+        gs->erfolge->checkTrefferSharButton({e.x + ErfolgeGalerie::iconX, e.y + ErfolgeGalerie::iconY});
+        t.stepSeconds(0.1);
+        share.completeMail(MailResult::Saved);
+        if (i == 0) {
+            t.stepSeconds(1.1);
+            EXPECT_FALSE(gs->STATS->erfolg_mittleilungsbeduerftig);
+        }
+    }
+    EXPECT_EQ(gs->STATS->anzahl_sharings, 5);
+    EXPECT_FALSE(gs->STATS->erfolg_mittleilungsbeduerftig);
+    t.stepSeconds(1.1);
+    EXPECT_TRUE(gs->STATS->erfolg_mittleilungsbeduerftig);
+}
