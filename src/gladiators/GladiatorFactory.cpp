@@ -24,6 +24,9 @@
 #include "gladiators/Gladiator_18.h"
 #include "gladiators/Gladiator_19.h"
 #include "gladiators/Gladiator_20.h"
+#include "gladiators/Gladiator_21.h"
+#include "gladiators/Gladiator_22.h"
+#include "gladiators/Gladiator_23.h"
 // one include per gladiator class
 
 namespace {
@@ -63,6 +66,9 @@ GladiatorKlasse klasseFuer(int number) {
         case 18: return klasse<Gladiator_18>();
         case 19: return klasse<Gladiator_19>();
         case 20: return klasse<Gladiator_20>();
+        case 21: return klasse<Gladiator_21>();
+        case 22: return klasse<Gladiator_22>();
+        case 23: return klasse<Gladiator_23>();
         default: return {};
     }
 }
