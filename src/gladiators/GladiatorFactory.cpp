@@ -27,6 +27,8 @@
 #include "gladiators/Gladiator_21.h"
 #include "gladiators/Gladiator_22.h"
 #include "gladiators/Gladiator_23.h"
+#include "gladiators/Gladiator_24.h"
+#include "gladiators/Gladiator_25.h"
 // one include per gladiator class
 
 namespace {
@@ -69,6 +71,8 @@ GladiatorKlasse klasseFuer(int number) {
         case 21: return klasse<Gladiator_21>();
         case 22: return klasse<Gladiator_22>();
         case 23: return klasse<Gladiator_23>();
+        case 24: return klasse<Gladiator_24>();
+        case 25: return klasse<Gladiator_25>();
         default: return {};
     }
 }
