@@ -26,9 +26,17 @@ namespace {
 const Rectangle kClip{0, 0, 640, 1138};
 
 // The game's scene: a world layer of circles (body and rim from one atlas image),
-// some of them off the screen, all of one 1024 px circle.
+// some of them off the screen, all of one 1024 px circle, each with its own
+// position, scale and rotation. As in play, a tenth of them move every frame
+// (step(), run before every tree frame and timed with it): they drift, and the
+// ones that leave the world come back on the other side.
 struct Scene {
     std::shared_ptr<Stage> stage = std::make_shared<Stage>(640, 1138);
+    struct Mover {
+        std::shared_ptr<Image> img;
+        double vx, vy;
+    };
+    std::vector<Mover> movers;
     explicit Scene(int count) {
         static auto atlas = ImageData::filled(2048, 1024, 0xFFFFFFFF);
         static auto body = Texture::fromRegion(atlas, {0, 0, 1024, 1024});
@@ -41,15 +49,30 @@ struct Scene {
         world->setScale(0.9);
         stage->addChild(world);
         std::mt19937 rng(7);
-        std::uniform_real_distribution<double> px(-100, 740), py(-100, 1238), sc(0.01, 0.15);
+        std::uniform_real_distribution<double> px(-100, 740), py(-100, 1238), sc(0.01, 0.15), rot(-3.14, 3.14),
+            vel(-2, 2);
         for (int i = 0; i < count; ++i) {
             auto img = Image::create(i % 2 ? body : rim);
             img->pivotX = img->pivotY = 512;
             img->x = px(rng);
             img->y = py(rng);
             img->setScale(sc(rng));
+            img->rotation = rot(rng);
             img->color = (i % 2) ? 0xFFFFFF : 0x000000;
             world->addChild(img);
+            if (i % 10 == 3) movers.push_back({img, vel(rng), vel(rng)});
+        }
+    }
+    // One frame of play: the movers drift.
+    void step() {
+        for (auto& m : movers) {
+            Image& o = *m.img;
+            o.x += m.vx;
+            o.y += m.vy;
+            if (o.x < -100) o.x += 840;
+            if (o.x > 740) o.x -= 840;
+            if (o.y < -100) o.y += 1338;
+            if (o.y > 1238) o.y -= 1338;
         }
     }
 };
@@ -82,6 +105,7 @@ void BM_TreeFrame(benchmark::State& state) {
     Scene scene(static_cast<int>(state.range(0)));
     RenderContext ctx;
     for (auto _ : state) {
+        scene.step();
         ctx.build(*scene.stage, nullptr, 1, Matrix{}, kClip);
         benchmark::DoNotOptimize(ctx.batches.data());
     }
@@ -127,7 +151,10 @@ double medianRatio(int count) {
     Bare bare(ctx);
     std::vector<double> ratios;
     for (int round = 0; round < 21; ++round) {
-        double tree = secondsFor(50, [&] { ctx.build(*scene.stage, nullptr, 1, Matrix{}, kClip); });
+        double tree = secondsFor(50, [&] {
+            scene.step();
+            ctx.build(*scene.stage, nullptr, 1, Matrix{}, kClip);
+        });
         double flat = secondsFor(50, [&] { bare.fill(); });
         ratios.push_back(tree / flat);
     }

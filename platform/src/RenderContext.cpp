@@ -1,8 +1,12 @@
 #include "platform/RenderContext.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
+#include <typeinfo>
 
+#include "platform/Image.h"
 #include "platform/Stage.h"
 
 namespace platform {
@@ -10,12 +14,66 @@ namespace platform {
 namespace {
 bool inverts(const DisplayObject& o) { return o.filter && o.filter->isInvert(); }
 
-} // namespace
-
-unsigned long RenderContext::nextViewVersion() {
-    static unsigned long next = 1;
-    return next++;
+bool sameRegion(const Rectangle& a, const Rectangle& b) {
+    return (a.x == b.x) & (a.y == b.y) & (a.width == b.width) & (a.height == b.height);
 }
+
+// Grown room in a batch's vertex array is zero-filled once and then kept from
+// frame to frame; grow by a modest step so that a frame with a few more quads
+// than the last one does not clear much.
+constexpr size_t kGrowVertices = 256;
+
+// How far ahead the walk prefetches, and how much of each object from its x
+// (its values, render cache and an image's texture and quad cache).
+constexpr size_t kPrefetchAhead = 3;
+constexpr int kPrefetchBytes = 256;
+
+constexpr uint8_t kPlainImage = 1, kOther = 2;  // DisplayObject::renderKind_
+
+// Copies one quad's four vertices in 16-byte pieces (a plain memcpy of 80 bytes
+// may become a slow string move).
+inline void copyQuad(Vertex* dst, const Vertex* src) {
+    static_assert(sizeof(Vertex) * 4 == 80);
+    auto* d = reinterpret_cast<unsigned char*>(dst);
+    auto* s = reinterpret_cast<const unsigned char*>(src);
+    unsigned char t0[16], t1[16], t2[16], t3[16], t4[16];
+    std::memcpy(t0, s, 16);
+    std::memcpy(t1, s + 16, 16);
+    std::memcpy(t2, s + 32, 16);
+    std::memcpy(t3, s + 48, 16);
+    std::memcpy(t4, s + 64, 16);
+    std::memcpy(d, t0, 16);
+    std::memcpy(d + 16, t1, 16);
+    std::memcpy(d + 32, t2, 16);
+    std::memcpy(d + 48, t3, 16);
+    std::memcpy(d + 64, t4, 16);
+}
+
+uint64_t bits(double v) { return std::bit_cast<uint64_t>(v); }
+
+// The eight values as last seen, bit for bit (equal bits give equal results).
+bool sameValues(const DisplayObject& c, const double* snapshot) {
+    return ((bits(c.x) ^ bits(snapshot[0])) | (bits(c.y) ^ bits(snapshot[1])) | (bits(c.pivotX) ^ bits(snapshot[2])) |
+            (bits(c.pivotY) ^ bits(snapshot[3])) | (bits(c.scaleX) ^ bits(snapshot[4])) |
+            (bits(c.scaleY) ^ bits(snapshot[5])) | (bits(c.rotation) ^ bits(snapshot[6])) |
+            (bits(c.alpha) ^ bits(snapshot[7]))) == 0;
+}
+
+// The level of detail for a quad of w x h mapped by m, with region of the image
+// (whose level count is levels).
+int levelFor(const Matrix& m, double w, double h, const Rectangle& region, int levels) {
+    const double ax = m.a * w, ay = m.b * w, cx = m.c * h, cy = m.d * h;
+    // On-screen pixels per image pixel along each side of the quad (squared);
+    // w and h equal the region's size for images and need no division then.
+    double sx2 = ax * ax + ay * ay, sy2 = cx * cx + cy * cy;
+    if (w != region.width && region.width > 0) sx2 *= (w / region.width) * (w / region.width) / (w * w);
+    else sx2 /= w * w;
+    if (h != region.height && region.height > 0) sy2 *= (h / region.height) * (h / region.height) / (h * h);
+    else sy2 /= h * h;
+    const double s2 = std::max(sx2, sy2);
+    return s2 > 0.25 || levels <= 1 ? 0 : ImageData::chooseLevelSquared(s2, levels);
+}
+} // namespace
 
 void RenderContext::reset(const Matrix& view, const Rectangle& clip) {
     auto same = [](const Matrix& a, const Matrix& b) {
@@ -23,8 +81,10 @@ void RenderContext::reset(const Matrix& view, const Rectangle& clip) {
     };
     if (!same(view, view_) || clip.x != clip_.x || clip.y != clip_.y || clip.width != clip_.width ||
         clip.height != clip_.height)
-        viewVersion_ = nextViewVersion();
+        viewVersion_ = nextVersion();
     stable_ = false;
+    version_ = 0;
+    frame_ = nextVersion();
     view_ = view;
     viewIsIdentity_ = view.a == 1 && view.b == 0 && view.c == 0 && view.d == 1 && view.tx == 0 && view.ty == 0;
     clip_ = clip;
@@ -36,14 +96,20 @@ void RenderContext::reset(const Matrix& view, const Rectangle& clip) {
     quadsCulled = 0;
     recording_ = nullptr;
     lastImage_ = nullptr;
+    open_ = nullptr;
+    openImage_ = nullptr;
+    openData_ = nullptr;
+    openUsed_ = openRoom_ = 0;
 }
 
 void RenderContext::beginOverlay() {
+    closeBatch();
     overlayFirst = batchCount;
     mergeFloor_ = batchCount;
 }
 
 void RenderContext::finish() {
+    closeBatch();
     int most = 0;
     for (int i = 0; i < batchCount; ++i) most = std::max(most, batches[i].quadCount());
     size_t need = static_cast<size_t>(most) * 6;
@@ -74,19 +140,89 @@ void RenderContext::build(const Stage& stage, const Sprite* overlay, double over
     // Render virtuals get stage-space matrices; addQuad maps them through view.
     if (stage.visible && stage.alpha > 0) {
         stable_ = true;  // the identity "parent" of the stage never changes
+        version_ = viewVersion_;
         renderChild(stage, Matrix{}, 1.0);
         stable_ = false;
+        version_ = 0;
     }
     beginOverlay();
     if (overlay) {
         Matrix s;
         s.a = s.d = overlayScale;
-        stable_ = overlayScale == lastOverlayScale_;
-        lastOverlayScale_ = overlayScale;
+        stable_ = overlayScale == lastOverlayScale_ && overlayViewVersion_ == viewVersion_;
+        if (!stable_) {
+            overlayVersion_ = nextVersion();
+            lastOverlayScale_ = overlayScale;
+            overlayViewVersion_ = viewVersion_;
+        }
+        version_ = overlayVersion_;
         renderChild(*overlay, s, 1.0);
         stable_ = false;
+        version_ = 0;
     }
     finish();
+}
+
+bool RenderContext::updateGlobal(const DisplayObject& c, const Matrix& parentGlobal, uint64_t parentVersion) {
+    auto& rc = c.renderCache_;
+    const double rot = c.rotation;
+    const bool sameRotation = bits(rot) == bits(rc.rotation) && rc.version != 0;
+    if (parentVersion != 0 && rc.parentVersion == parentVersion && sameRotation &&
+        ((bits(c.x) ^ bits(rc.x)) | (bits(c.y) ^ bits(rc.y)) | (bits(c.pivotX) ^ bits(rc.pivotX)) |
+         (bits(c.pivotY) ^ bits(rc.pivotY)) | (bits(c.scaleX) ^ bits(rc.scaleX)) |
+         (bits(c.scaleY) ^ bits(rc.scaleY))) == 0) {
+        rc.alpha = c.alpha;
+        return true;
+    }
+    // A mere move under the same parent: only the translation changes (computed
+    // as below, so the result is the same to the bit).
+    if (parentVersion != 0 && rc.parentVersion == parentVersion && sameRotation &&
+        ((bits(c.pivotX) ^ bits(rc.pivotX)) | (bits(c.pivotY) ^ bits(rc.pivotY)) |
+         (bits(c.scaleX) ^ bits(rc.scaleX)) | (bits(c.scaleY) ^ bits(rc.scaleY))) == 0) {
+        const double a = c.scaleX * rc.cos, b = c.scaleX * rc.sin, cc = -c.scaleY * rc.sin, d = c.scaleY * rc.cos;
+        const double tx = c.x - c.pivotX * a - c.pivotY * cc, ty = c.y - c.pivotX * b - c.pivotY * d;
+        const Matrix& p = parentGlobal;
+        c.renderGlobal_.tx = tx * p.a + ty * p.c + p.tx;
+        c.renderGlobal_.ty = tx * p.b + ty * p.d + p.ty;
+        rc.x = c.x;
+        rc.y = c.y;
+        rc.alpha = c.alpha;
+        rc.version = nextVersion();
+        return false;
+    }
+    // As transformationMatrix(), with the cosine and sine of an unchanged rotation kept.
+    if (!sameRotation) {
+        rc.cos = 1;
+        rc.sin = 0;
+        if (rot != 0) {
+            rc.cos = std::cos(rot);
+            rc.sin = std::sin(rot);
+        }
+    }
+    Matrix m;
+    m.a = c.scaleX * rc.cos;
+    m.b = c.scaleX * rc.sin;
+    m.c = -c.scaleY * rc.sin;
+    m.d = c.scaleY * rc.cos;
+    m.tx = c.x - c.pivotX * m.a - c.pivotY * m.c;
+    m.ty = c.y - c.pivotX * m.b - c.pivotY * m.d;
+    const Matrix g = m.concat(parentGlobal);
+    Matrix& old = c.renderGlobal_;
+    if (rc.version == 0 || ((bits(g.a) ^ bits(old.a)) | (bits(g.b) ^ bits(old.b)) | (bits(g.c) ^ bits(old.c)) |
+                            (bits(g.d) ^ bits(old.d))) != 0)
+        rc.linearVersion = nextVersion();
+    old = g;
+    rc.x = c.x;
+    rc.y = c.y;
+    rc.pivotX = c.pivotX;
+    rc.pivotY = c.pivotY;
+    rc.scaleX = c.scaleX;
+    rc.scaleY = c.scaleY;
+    rc.rotation = rot;
+    rc.alpha = c.alpha;
+    rc.parentVersion = parentVersion;
+    rc.version = nextVersion();
+    return false;
 }
 
 void RenderContext::renderChild(const DisplayObject& child, const Matrix& parentGlobal, double parentAlpha) {
@@ -95,51 +231,236 @@ void RenderContext::renderChild(const DisplayObject& child, const Matrix& parent
         child.render(*this, child.transformationMatrix().concat(parentGlobal), parentAlpha * child.alpha);
         return;
     }
-    // The child's global matrix is last frame's when its parent's is and its own
-    // values are unchanged; then it is not recomputed (and its quads are reused).
-    auto& rc = child.renderCache_;
-    const double rot = child.rotation;
-    const bool same = stable_ && rc.context == this && rc.viewVersion == viewVersion_ && rc.x == child.x &&
-                      rc.y == child.y && rc.pivotX == child.pivotX && rc.pivotY == child.pivotY &&
-                      rc.scaleX == child.scaleX && rc.scaleY == child.scaleY && rc.rotation == rot;
-    if (!same) {
-        rc.x = child.x;
-        rc.y = child.y;
-        rc.pivotX = child.pivotX;
-        rc.pivotY = child.pivotY;
-        rc.scaleX = child.scaleX;
-        rc.scaleY = child.scaleY;
-        rc.rotation = rot;
-        rc.global = child.transformationMatrix().concat(parentGlobal);
-        rc.context = this;
-        rc.viewVersion = viewVersion_;
-    }
+    // The child's global matrix is kept while its parent's is and its own values
+    // are unchanged; then its quads are reused too.
+    const uint64_t parentVersion = version_;
+    const bool same = updateGlobal(child, parentGlobal, parentVersion);
     const bool saved = stable_;
     stable_ = same;
-    child.render(*this, rc.global, parentAlpha * child.alpha);
+    version_ = child.renderCache_.version;
+    child.render(*this, child.renderGlobal_, parentAlpha * child.alpha);
     stable_ = saved;
+    version_ = parentVersion;
 }
 
-Batch& RenderContext::batchFor(const std::shared_ptr<ImageData>& image, int level, bool smoothing) {
-    if (!image) {
-        level = 0;
-        smoothing = true;
+void RenderContext::renderChildren(const Sprite& sprite, const Matrix& global, double alpha) {
+    const uint64_t version = version_;
+    if (recording_ || version == 0) {
+        for (const auto& c : sprite.children()) renderChild(*c, global, alpha);
+        return;
     }
-    if (batchCount > mergeFloor_) {
-        Batch& last = batches[batchCount - 1];
-        if (last.image.get() == image.get() && last.smoothing == smoothing) {
-            // One texture, one batch: the batch draws from the finest level any of its quads needs.
-            if (level < last.level) last.level = level;
-            return last;
+    const DisplayObjectPtr* const kids = sprite.children().data();
+    const size_t n = sprite.children().size();
+    const uint64_t alphaBits = bits(alpha);
+    const uint64_t frame = frame_;
+    int drawn = 0, culled = 0;
+    // The batch being filled, held in locals here (written back around every call
+    // that may open another).
+    Batch* open = open_;
+    const ImageData* openImage = openImage_;
+    bool openSmoothing = openSmoothing_;
+    Vertex* data = openData_;
+    size_t used = openUsed_, room = openRoom_;
+    auto save = [&] { openUsed_ = used; };
+    auto load = [&] {
+        open = open_;
+        openImage = openImage_;
+        openSmoothing = openSmoothing_;
+        data = openData_;
+        used = openUsed_;
+        room = openRoom_;
+    };
+    for (size_t i = 0; i < n; ++i) {
+        // Each object is its own allocation: fetch what a frame reads of the ones
+        // a few places ahead while this one is drawn.
+        if (i + kPrefetchAhead < n) {
+            const char* ahead = reinterpret_cast<const char*>(&kids[i + kPrefetchAhead]->x);
+            for (int line = 0; line < kPrefetchBytes; line += 64) __builtin_prefetch(ahead + line);
         }
+        const DisplayObject& c = *kids[i];
+        if (c.renderKind_ != kPlainImage) {
+            if (c.renderKind_ == 0) c.renderKind_ = typeid(c) == typeid(Image) ? kPlainImage : kOther;
+            if (c.renderKind_ != kPlainImage) {
+                save();
+                renderChild(c, global, alpha);
+                load();
+                continue;
+            }
+        }
+        // A plain image: what renderChild and Image::render would do, inline. An
+        // image whose values, parent, texture, tint and smoothing are those its
+        // quad was made with (values that passed renderChild's checks then) reuses it.
+        const Image& img = static_cast<const Image&>(c);
+        if (!img.visible) continue;
+        const auto& rc = img.renderCache_;
+        const QuadCache& q = img.quadCache_;
+        const Texture* tex = img.texture.get();
+        if (rc.parentVersion == version && sameValues(img, &rc.x) && tex && tex->render_.frame == frame &&
+            q.version == rc.version && q.texVersion == tex->render_.version && bits(q.alpha) == alphaBits &&
+            q.color == img.color && q.smoothing == img.smoothing) {
+            if (q.culled) {
+                ++culled;
+                continue;
+            }
+            ++drawn;
+            if (tex->image.get() == openImage && q.smoothing == openSmoothing && used + 4 <= room) {
+                if (q.level < open->level) open->level = q.level;
+                copyQuad(data + used, q.v);
+                used += 4;
+                continue;
+            }
+            save();
+            copyQuad(quadSlot(tex->image, q.level, q.smoothing), q.v);
+            load();
+            continue;
+        }
+        save();
+        redrawImage(img, global, version, alpha);
+        load();
     }
+    save();
+    quadsDrawn += drawn;
+    quadsCulled += culled;
+}
+
+// The image or what it depends on changed (or it was not drawn before, or its
+// texture is the first of this frame): its quad is made again.
+void RenderContext::redrawImage(const Image& img, const Matrix& parentGlobal, uint64_t parentVersion,
+                                double parentAlpha) {
+    if (img.alpha <= 0 || img.scaleX == 0 || img.scaleY == 0) return;
+    updateGlobal(img, parentGlobal, parentVersion);
+    img.quadCache_.version = 0;
+    const Texture* tex = img.texture.get();
+    if (!tex) return;
+    if (tex->render_.frame != frame_) checkTexture(*tex);
+    if (tex->render_.version == 0) return;
+    emitImage(img, *tex, parentAlpha);
+}
+
+void RenderContext::checkTexture(const Texture& tex) {
+    auto& ts = tex.render_;
+    ts.frame = frame_;
+    const ImageData* image = tex.image.get();
+    const Rectangle& r = tex.region;
+    if (!image || image->width <= 0 || image->height <= 0 || r.width == 0 || r.height == 0) {
+        ts.version = 0;
+        return;
+    }
+    if (ts.version != 0 && ts.imageUid == image->uid && ts.imageWidth == image->width &&
+        ts.imageHeight == image->height && sameRegion(ts.region, r))
+        return;
+    ts.imageUid = image->uid;
+    ts.imageWidth = image->width;
+    ts.imageHeight = image->height;
+    ts.levels = image->levelCount();
+    ts.region = r;
+    const double iu = 1.0 / image->width, iv = 1.0 / image->height;
+    ts.u0 = static_cast<float>(r.x * iu);
+    ts.v0 = static_cast<float>(r.y * iv);
+    ts.u1 = static_cast<float>((r.x + r.width) * iu);
+    ts.v1 = static_cast<float>((r.y + r.height) * iv);
+    ts.version = nextVersion();
+}
+
+namespace {
+// One vertex, written field by field from registers: colour as one 32-bit word
+// (reading vertices back in 16-byte pieces right after writing them in pieces would stall).
+inline void putVertex(Vertex* v, float x, float y, uint32_t rgba, float u, float tv) {
+    v->x = x;
+    v->y = y;
+    std::memcpy(&v->r, &rgba, 4);
+    v->u = u;
+    v->v = tv;
+}
+} // namespace
+
+// emitQuad for an image's texture (checked this frame), into the image's cache.
+void RenderContext::emitImage(const Image& img, const Texture& tex, double parentAlpha) {
+    QuadCache& q = img.quadCache_;
+    const auto& rc = img.renderCache_;
+    const auto& ts = tex.render_;
+    q.version = 0;
+    const double alpha = parentAlpha * img.alpha;
+    if (alpha <= 0) return;
+    const double w = ts.region.width, h = ts.region.height;
+    const Matrix& global = img.renderGlobal_;
+    const Matrix m = viewIsIdentity_ ? global : global.concat(view_);
+    const double x0 = m.tx, y0 = m.ty;
+    const double ax = m.a * w, ay = m.b * w, cx = m.c * h, cy = m.d * h;
+    const double x1 = x0 + ax, y1 = y0 + ay, x2 = x0 + cx, y2 = y0 + cy, x3 = x1 + cx, y3 = y1 + cy;
+    const double minX = std::min(std::min(x0, x1), std::min(x2, x3));
+    const double maxX = std::max(std::max(x0, x1), std::max(x2, x3));
+    const double minY = std::min(std::min(y0, y1), std::min(y2, y3));
+    const double maxY = std::max(std::max(y0, y1), std::max(y2, y3));
+    q.culled = maxX < clip_.x || minX > clip_.x + clip_.width || maxY < clip_.y || minY > clip_.y + clip_.height;
+    q.texVersion = ts.version;
+    q.alpha = parentAlpha;
+    q.color = img.color;
+    q.smoothing = img.smoothing;
+    q.version = rc.version;
+    if (q.culled) {
+        ++quadsCulled;
+        return;
+    }
+    // A moved image keeps its level: it depends on the matrix's a, b, c, d, the
+    // view and the texture only.
+    if (q.levelLinear != rc.linearVersion || q.levelTex != ts.version || q.levelView != viewVersion_) {
+        q.level = static_cast<int8_t>(levelFor(m, w, h, ts.region, ts.levels));
+        q.levelLinear = rc.linearVersion;
+        q.levelTex = ts.version;
+        q.levelView = viewVersion_;
+    }
+    const unsigned color = img.color;
+    const uint8_t rgba8[4] = {static_cast<uint8_t>(color >> 16), static_cast<uint8_t>(color >> 8),
+                              static_cast<uint8_t>(color),
+                              alpha >= 1 ? uint8_t{255} : static_cast<uint8_t>(alpha * 255.0 + 0.5)};
+    uint32_t rgba;
+    std::memcpy(&rgba, rgba8, 4);
+    const float fx0 = static_cast<float>(x0), fy0 = static_cast<float>(y0), fx1 = static_cast<float>(x1),
+                fy1 = static_cast<float>(y1), fx2 = static_cast<float>(x2), fy2 = static_cast<float>(y2),
+                fx3 = static_cast<float>(x3), fy3 = static_cast<float>(y3);
+    auto put = [&](Vertex* v) {
+        putVertex(v, fx0, fy0, rgba, ts.u0, ts.v0);
+        putVertex(v + 1, fx1, fy1, rgba, ts.u1, ts.v0);
+        putVertex(v + 2, fx2, fy2, rgba, ts.u0, ts.v1);
+        putVertex(v + 3, fx3, fy3, rgba, ts.u1, ts.v1);
+    };
+    put(q.v);
+    put(quadSlot(tex.image, q.level, img.smoothing));
+    ++quadsDrawn;
+}
+
+Vertex* RenderContext::openBatch(const std::shared_ptr<ImageData>& image, int level, bool smoothing) {
+    closeBatch();
     if (batchCount == static_cast<int>(batches.size())) batches.emplace_back();
     Batch& b = batches[batchCount++];
     if (b.image != image) b.image = image;
     b.level = level;
     b.smoothing = smoothing;
-    b.vertices.clear();
-    return b;
+    open_ = &b;
+    openImage_ = image.get();
+    openSmoothing_ = smoothing;
+    openData_ = b.vertices.data();
+    openRoom_ = b.vertices.size();
+    openUsed_ = 0;
+    if (openRoom_ < 4) growBatch();
+    openUsed_ = 4;
+    return openData_;
+}
+
+void RenderContext::growBatch() {
+    std::vector<Vertex>& v = open_->vertices;
+    v.resize(openUsed_ + kGrowVertices);
+    openData_ = v.data();
+    openRoom_ = v.size();
+}
+
+void RenderContext::closeBatch() {
+    if (open_) open_->vertices.resize(openUsed_);  // only ever trims
+    open_ = nullptr;
+    openImage_ = nullptr;
+    openData_ = nullptr;
+    openUsed_ = openRoom_ = 0;
 }
 
 void RenderContext::addQuad(const std::shared_ptr<ImageData>& image, const Rectangle& region, double w, double h,
@@ -148,30 +469,39 @@ void RenderContext::addQuad(const std::shared_ptr<ImageData>& image, const Recta
         recording_->quads.push_back(RecordedQuad{image, region, global, w, h, color, alpha, smoothing});
         return;
     }
-    if (alpha <= 0 || w == 0 || h == 0) return;
-    if (cache) {
-        if (stable_ && cache->valid && cache->image == image.get() && cache->color == color && cache->alpha == alpha &&
-            cache->w == w && cache->h == h && cache->smoothing == smoothing && cache->region.x == region.x &&
-            cache->region.y == region.y && cache->region.width == region.width &&
-            cache->region.height == region.height) {
-            if (cache->culled) {
-                ++quadsCulled;
-                return;
-            }
-            Batch& b = batchFor(image, cache->level, smoothing);
-            b.vertices.insert(b.vertices.end(), cache->v, cache->v + 4);
-            ++quadsDrawn;
+    if (cache && stable_ && version_ != 0 && cache->version == version_ && cache->texVersion == QuadCache::kGenericQuad &&
+        cache->imageUid == (image ? image->uid : 0) && sameRegion(cache->region, region) && cache->w == w &&
+        cache->h == h && cache->color == color && cache->alpha == alpha && cache->smoothing == smoothing) {
+        if (cache->culled) {
+            ++quadsCulled;
             return;
         }
-        cache->valid = false;
-        cache->image = image.get();
-        cache->region = region;
-        cache->w = w;
-        cache->h = h;
-        cache->alpha = alpha;
-        cache->color = color;
-        cache->smoothing = smoothing;
+        copyQuad(quadSlot(image, cache->level, smoothing), cache->v);
+        ++quadsDrawn;
+        return;
     }
+    emitQuad(image, region, w, h, global, color, alpha, smoothing, cache, version_);
+}
+
+void RenderContext::keepQuad(QuadCache& cache, const ImageData* image, const Rectangle& region, double w, double h,
+                             unsigned color, double alpha, bool smoothing, bool culled, uint64_t version) {
+    cache.texVersion = QuadCache::kGenericQuad;
+    cache.imageUid = image ? image->uid : 0;
+    cache.region = region;
+    cache.w = w;
+    cache.h = h;
+    cache.alpha = alpha;
+    cache.color = color;
+    cache.smoothing = smoothing;
+    cache.culled = culled;
+    cache.version = version;
+}
+
+void RenderContext::emitQuad(const std::shared_ptr<ImageData>& image, const Rectangle& region, double w, double h,
+                             const Matrix& global, unsigned color, double alpha, bool smoothing, QuadCache* cache,
+                             uint64_t version) {
+    if (cache) cache->version = 0;
+    if (alpha <= 0 || w == 0 || h == 0) return;
     const Matrix m = viewIsIdentity_ ? global : global.concat(view_);
     // Corners: top-left, top-right, bottom-left, bottom-right.
     const double x0 = m.tx, y0 = m.ty;
@@ -183,10 +513,7 @@ void RenderContext::addQuad(const std::shared_ptr<ImageData>& image, const Recta
     const double maxY = std::max(std::max(y0, y1), std::max(y2, y3));
     if (maxX < clip_.x || minX > clip_.x + clip_.width || maxY < clip_.y || minY > clip_.y + clip_.height) {
         ++quadsCulled;
-        if (cache) {
-            cache->culled = true;
-            cache->valid = true;
-        }
+        if (cache) keepQuad(*cache, image.get(), region, w, h, color, alpha, smoothing, true, version);
         return;
     }
     float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
@@ -203,20 +530,9 @@ void RenderContext::addQuad(const std::shared_ptr<ImageData>& image, const Recta
         v0 = static_cast<float>(region.y * lastIv_);
         u1 = static_cast<float>((region.x + region.width) * lastIu_);
         v1 = static_cast<float>((region.y + region.height) * lastIv_);
-        // On-screen pixels per image pixel along each side of the quad (squared);
-        // w and h equal the region's size for images and need no division then.
-        double sx2 = ax * ax + ay * ay, sy2 = cx * cx + cy * cy;
-        if (w != region.width && region.width > 0) sx2 *= (w / region.width) * (w / region.width) / (w * w);
-        else sx2 /= w * w;
-        if (h != region.height && region.height > 0) sy2 *= (h / region.height) * (h / region.height) / (h * h);
-        else sy2 /= h * h;
-        const double s2 = std::max(sx2, sy2);
-        level = s2 > 0.25 || lastLevels_ <= 1 ? 0 : ImageData::chooseLevelSquared(s2, lastLevels_);
+        level = levelFor(m, w, h, region, lastLevels_);
     }
-    Batch& b = batchFor(image, level, smoothing);
-    const size_t n = b.vertices.size();
-    b.vertices.resize(n + 4);
-    Vertex* q = b.vertices.data() + n;
+    Vertex* q = quadSlot(image, level, smoothing);
     const uint8_t r = static_cast<uint8_t>(color >> 16), g = static_cast<uint8_t>(color >> 8),
                   bl = static_cast<uint8_t>(color);
     const uint8_t a = alpha >= 1 ? 255 : static_cast<uint8_t>(alpha * 255.0 + 0.5);
@@ -226,10 +542,9 @@ void RenderContext::addQuad(const std::shared_ptr<ImageData>& image, const Recta
     q[3] = Vertex{static_cast<float>(x3), static_cast<float>(y3), r, g, bl, a, u1, v1};
     ++quadsDrawn;
     if (cache) {
-        std::copy(q, q + 4, cache->v);
-        cache->level = level;
-        cache->culled = false;
-        cache->valid = true;
+        std::memcpy(cache->v, q, sizeof cache->v);
+        cache->level = static_cast<int8_t>(level);
+        keepQuad(*cache, image.get(), region, w, h, color, alpha, smoothing, false, version);
     }
 }
 

@@ -126,7 +126,7 @@ void Sprite::render(RenderContext& ctx, const Matrix& global, double alpha) cons
         ctx.replay(*flatCache_, global, alpha);
         return;
     }
-    for (const auto& c : children_) ctx.renderChild(*c, global, alpha);
+    ctx.renderChildren(*this, global, alpha);
 }
 
 void Sprite::dispose() {

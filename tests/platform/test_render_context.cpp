@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "kit/Kit.h"
 #include "platform/Image.h"
@@ -119,4 +123,108 @@ TEST(RenderContext, ReusedQuadsFollowEveryChange) {
     RenderContext other;
     other.build(stage, nullptr, 1, Matrix{}, {0, 0, 640, 960});
     EXPECT_NEAR(other.batches[0].vertices[0].x, 2 * ctx.batches[0].vertices[0].x, 1e-3);
+}
+
+// A context that reuses last frame's work must draw exactly what a fresh one
+// draws, whatever changed in between: the object's own values, its texture (also
+// edited in place), a parent's values, or the path to it (hidden while its parent
+// moved, moved to another parent). The fresh frames are drawn from a twin tree
+// with the same changes, so that they share no cached state with the reused one.
+namespace {
+struct Twin {
+    std::shared_ptr<ImageData> atlas = ImageData::filled(256, 128, 0xFFFFFFFF);
+    TexturePtr body = Texture::fromRegion(atlas, {0, 0, 128, 128});
+    TexturePtr rim = Texture::fromRegion(atlas, {128, 0, 128, 128});
+    TexturePtr other = Texture::solid(64, 64, 0xFFFFFFFF);
+    Stage stage{640, 960};
+    SpritePtr world = Sprite::create(), layer = Sprite::create();
+    std::vector<ImagePtr> imgs;
+    Twin() {
+        world->x = 320;
+        world->pivotX = 300;
+        world->setScale(0.9);
+        stage.addChild(world);
+        layer->y = 40;
+        for (int i = 0; i < 12; ++i) {
+            auto img = Image::create(i % 3 == 2 ? other : i % 2 ? body : rim);
+            img->x = i * 50.0;
+            img->y = 100 + i * 30.0;
+            img->pivotX = img->pivotY = 64;
+            img->rotation = i * 0.4;
+            img->setScale(0.2 + i * 0.05);
+            (i < 8 ? world : layer)->addChild(img);
+            imgs.push_back(img);
+        }
+        world->addChild(layer);
+        world->addChild(Quad::create(20, 10, 0x336699));
+    }
+    Image& a() { return *imgs[1]; }  // in the world
+    Image& b() { return *imgs[9]; }  // in the nested layer
+};
+
+// Everything a backend reads of a frame, as bytes.
+std::string frameBytes(const RenderContext& ctx) {
+    std::string out;
+    for (int i = 0; i < ctx.batchCount; ++i) {
+        const Batch& b = ctx.batches[i];
+        const uint64_t image = b.image ? b.image->width * 1000 + b.image->height : 0;
+        out.append(reinterpret_cast<const char*>(&image), sizeof image);
+        out += static_cast<char>(b.level);
+        out += b.smoothing ? 's' : 'n';
+        out.append(reinterpret_cast<const char*>(b.vertices.data()), b.vertices.size() * sizeof(Vertex));
+    }
+    return out;
+}
+} // namespace
+
+TEST(RenderContext, ReusedFramesEqualAFreshBuildAfterEveryKindOfChange) {
+    Twin live, twin;
+    RenderContext reused;
+    const Rectangle clip{0, 0, 640, 960};
+    Matrix view;
+    auto frame = [&] {
+        reused.build(live.stage, nullptr, 1, view, clip);
+        RenderContext fresh;
+        fresh.build(twin.stage, nullptr, 1, view, clip);
+        EXPECT_EQ(reused.quadsDrawn, fresh.quadsDrawn);
+        EXPECT_EQ(reused.quadsCulled, fresh.quadsCulled);
+        std::string drawn = frameBytes(reused);
+        EXPECT_TRUE(drawn == frameBytes(fresh)) << "the reused frame differs from a fresh one";
+        return drawn;
+    };
+    struct Case { const char* what; std::function<void(Twin&)> change; } cases[] = {
+        {"x", [](Twin& t) { t.a().x += 3; }},
+        {"y", [](Twin& t) { t.b().y -= 2; }},
+        {"pivot", [](Twin& t) { t.a().pivotY = 10; }},
+        {"scale", [](Twin& t) { t.a().scaleX = 0.7; }},
+        {"rotation", [](Twin& t) { t.b().rotation = -1.0; }},
+        {"alpha", [](Twin& t) { t.a().alpha = 0.4; }},
+        {"colour", [](Twin& t) { t.b().color = 0xFF0000; }},
+        {"smoothing", [](Twin& t) { t.a().smoothing = false; }},
+        {"texture swap", [](Twin& t) { t.a().texture = t.other; }},
+        {"texture region edited in place", [](Twin& t) { t.body->region.x = 10; }},
+        {"hidden", [](Twin& t) { t.a().visible = false; }},
+        {"its parent moves while it is hidden", [](Twin& t) { t.world->x += 7; }},
+        {"shown again", [](Twin& t) { t.a().visible = true; }},
+        {"parent moves", [](Twin& t) { t.layer->x = 15; }},
+        {"parent turns", [](Twin& t) { t.world->rotation = 0.2; }},
+        {"parent fades", [](Twin& t) { t.layer->alpha = 0.5; }},
+        {"parent scaled", [](Twin& t) { t.world->scaleY = 1.2; }},
+        {"moved to another parent", [](Twin& t) { t.layer->addChild(t.imgs[1]); }},
+        {"moved back", [](Twin& t) { t.world->addChildAt(t.imgs[1], 1); }},
+        {"off the screen", [](Twin& t) { t.b().x = 5000; }},
+        {"back on the screen", [](Twin& t) { t.b().x = 100; }},
+        {"view", [&](Twin&) { view.a = view.d = 0.5; }},
+        {"view again", [&](Twin&) { view = Matrix{}; }},
+    };
+    std::string last = frame();
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change(live);
+        c.change(twin);
+        std::string now = frame();
+        EXPECT_TRUE(now != last) << "the change did not show";
+        EXPECT_TRUE(frame() == now) << "an unchanged frame differs";
+        last = now;
+    }
 }

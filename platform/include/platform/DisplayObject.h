@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -32,11 +33,26 @@ enum class Prop { X, Y, ScaleX, ScaleY, Rotation, Alpha, PivotX, PivotY };
 // Base of the display tree. Owned by shared_ptr; the parent holds its children
 // strongly, a child knows its parent by a plain pointer that removal clears.
 class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
+    // Declared ahead of the public values so that what a frame reads of an object
+    // (its values, its render cache, then a subclass's own) lies in one run of memory.
+    friend class Sprite;
+    friend class RenderContext;
+    Sprite* parent_ = nullptr;
+    bool disposed_ = false;
+    bool onStage_ = false;
+    int nextListenerId_ = 1;
+    std::vector<std::pair<int, std::function<void(TouchEvent&)>>> touchListeners_;
+    mutable Matrix renderGlobal_;  // the global matrix of the last frame (see RenderCache)
+
 public:
     DisplayObject();
     virtual ~DisplayObject();
     DisplayObject(const DisplayObject&) = delete;
     DisplayObject& operator=(const DisplayObject&) = delete;
+
+    std::string name;
+    // Colour filter; drawn for the stage's root (the whole display), ignored deeper.
+    std::shared_ptr<struct ColorMatrixFilter> filter;
 
     double x = 0, y = 0;
     double pivotX = 0, pivotY = 0;
@@ -45,10 +61,31 @@ public:
     double alpha = 1;
     bool visible = true;
     bool touchable = true;
-    std::string name;
-    // Colour filter; drawn for the stage's root (the whole display), ignored deeper.
-    std::shared_ptr<struct ColorMatrixFilter> filter;
 
+private:
+    // How the render walk treats the object: 0 not known yet, 1 a plain Image
+    // (drawn inline), 2 anything else (through the render virtual).
+    mutable uint8_t renderKind_ = 0;
+    // What the render walk last computed for this object (see RenderContext):
+    // the eight values, bit for bit, its global matrix (renderGlobal_) was made
+    // from (alpha too, so one comparison tells an unchanged object), the version
+    // of the parent's global matrix it was made under, and its own version, new
+    // whenever its global matrix is recomputed. The matrix is kept while the values
+    // and the parent's version are the same; versions are unique over all contexts
+    // and views, so a matrix is never reused under another parent or view, nor
+    // after frames in which the object was not drawn. cos and sin are those of
+    // rotation; linearVersion is renewed only when the matrix's a, b, c, d change
+    // (not for a mere move).
+    struct RenderCache {
+        double x, y, pivotX, pivotY, scaleX, scaleY, rotation, alpha;
+        uint64_t parentVersion;
+        uint64_t version;
+        uint64_t linearVersion;
+        double cos, sin;
+    };
+    mutable RenderCache renderCache_{};
+
+public:
     // Tree
     Sprite* parent() const { return parent_; }
     Stage* stage() const;             // the stage this object is on, or nullptr
@@ -100,25 +137,9 @@ protected:
     virtual void onRemovedFromStage() {}
 
 private:
-    friend class Sprite;
-    friend class RenderContext;
-    // What the last frame computed for this object (see RenderContext::renderChild):
-    // its local values, its global matrix, and the context and view it was made for.
-    struct RenderCache {
-        double x, y, pivotX, pivotY, scaleX, scaleY, rotation;
-        Matrix global;
-        const void* context = nullptr;
-        unsigned long viewVersion = 0;
-    };
-    mutable RenderCache renderCache_{};
     void setParent(Sprite* p);
     void notifyAddedToStage();
     void notifyRemovedFromStage();
-    Sprite* parent_ = nullptr;
-    bool disposed_ = false;
-    bool onStage_ = false;
-    std::vector<std::pair<int, std::function<void(TouchEvent&)>>> touchListeners_;
-    int nextListenerId_ = 1;
 };
 
 using DisplayObjectPtr = std::shared_ptr<DisplayObject>;

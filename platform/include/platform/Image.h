@@ -14,6 +14,12 @@ public:
     TexturePtr texture;       // may be null (draws nothing, has the last size)
     unsigned color = 0xFFFFFF;
     bool smoothing = true;
+
+private:
+    friend class RenderContext;
+    mutable QuadCache quadCache_;  // right after the values it is compared with
+
+public:
     // The texture's size; without a texture, the size it had last.
     double texWidth() const;
     double texHeight() const;
@@ -24,7 +30,6 @@ public:
 
 private:
     mutable double lastW_ = 0, lastH_ = 0;
-    mutable QuadCache quadCache_;
 };
 
 using ImagePtr = std::shared_ptr<Image>;

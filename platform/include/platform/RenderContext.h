@@ -67,17 +67,28 @@ struct Batch {
     int quadCount() const { return static_cast<int>(vertices.size() / 4); }
 };
 
-// The last quad an object emitted, reused while nothing it depends on changed.
+// The last quad an object emitted, reused while nothing it depends on changed:
+// the object's global matrix (by its version, see DisplayObject::RenderCache),
+// colour, alpha and smoothing, and the texture: for plain images by the
+// texture's version (alpha is then the parent's, the image's own being part of
+// its values), for other quads by image uid, region and size (texVersion is then
+// kGenericQuad). View and clip renew every version.
 struct QuadCache {
-    Vertex v[4];
-    const ImageData* image = nullptr;
-    Rectangle region;
-    double w = 0, h = 0, alpha = 0;
+    static constexpr uint64_t kGenericQuad = ~uint64_t{0};
+    uint64_t version = 0;     // global version of the object when the quad was made (0: none)
+    uint64_t texVersion = 0;
+    double alpha = 0;
     unsigned color = 0;
-    int level = 0;
+    int8_t level = 0;
     bool smoothing = true;
     bool culled = false;
-    bool valid = false;
+    Vertex v[4];
+    // Images: what level was chosen for (0: none): the linear version of the
+    // global matrix, the texture's version and the view.
+    uint64_t levelLinear = 0, levelTex = 0, levelView = 0;
+    uint64_t imageUid = 0;    // 0: untextured
+    Rectangle region;
+    double w = 0, h = 0;
 };
 
 // A quad recorded in a flattened sprite's own space (see Sprite::flatten).
@@ -124,8 +135,8 @@ public:
     // (object -> stage pixels; the context then applies view and culls).
     // region: pixels within image; image null draws a solid quad of color.
     // cache (optional): the object's QuadCache; while the object's global matrix is
-    // the last frame's (globalUnchanged()) and the other inputs are equal, the
-    // stored vertices are reused instead of computed.
+    // the one the cache was made with (globalUnchanged()) and the other inputs are
+    // equal, the stored vertices are reused instead of computed.
     void addQuad(const std::shared_ptr<ImageData>& image, const Rectangle& region, double w, double h,
                  const Matrix& global, unsigned color, double alpha, bool smoothing, QuadCache* cache = nullptr);
     // True while the object being rendered has the same global matrix (and view
@@ -144,21 +155,72 @@ public:
     void finish();
 
 private:
-    Batch& batchFor(const std::shared_ptr<ImageData>& image, int level, bool smoothing);
+    friend class Sprite;
+    // Unique over all contexts and objects: the global version of the stage's
+    // parent (renewed when view or clip change) and of every recomputed global matrix.
+    static uint64_t nextVersion() { return ++versionCounter_; }
+    // The children of a sprite whose own global matrix is `global` (version version_).
+    // Plain images take an inline path with no virtual call; anything else goes
+    // through renderChild.
+    void renderChildren(const Sprite& sprite, const Matrix& global, double alpha);
+    void redrawImage(const class Image& img, const Matrix& parentGlobal, uint64_t parentVersion, double parentAlpha);
+    void emitImage(const class Image& img, const Texture& tex, double parentAlpha);
+    void checkTexture(const Texture& tex);
+    // Brings child's render cache up to date under parentGlobal; true when its
+    // global matrix was kept.
+    static bool updateGlobal(const DisplayObject& child, const Matrix& parentGlobal, uint64_t parentVersion);
+    // Stamps a quad cache as made for these inputs (generic quads).
+    static void keepQuad(QuadCache& cache, const ImageData* image, const Rectangle& region, double w, double h,
+                         unsigned color, double alpha, bool smoothing, bool culled, uint64_t version);
+    // Computes a quad into the current batch (and cache, stamped with version).
+    void emitQuad(const std::shared_ptr<ImageData>& image, const Rectangle& region, double w, double h,
+                  const Matrix& global, unsigned color, double alpha, bool smoothing, QuadCache* cache,
+                  uint64_t version);
+    // Room for one more quad (4 vertices) in the batch for (image, smoothing), which
+    // draws from level or a finer one. The batch being filled keeps last frame's
+    // size as room, so filling it neither clears nor zero-fills its memory; closeBatch()
+    // trims it to what was written.
+    [[gnu::always_inline]] Vertex* quadSlot(const std::shared_ptr<ImageData>& image, int level, bool smoothing) {
+        const ImageData* key = image.get();
+        if (!key) {
+            level = 0;
+            smoothing = true;
+        }
+        if (open_ && key == openImage_ && smoothing == openSmoothing_) {
+            if (level < open_->level) open_->level = level;
+            if (openUsed_ + 4 > openRoom_) growBatch();
+            Vertex* q = openData_ + openUsed_;
+            openUsed_ += 4;
+            return q;
+        }
+        return openBatch(image, level, smoothing);
+    }
+    Vertex* openBatch(const std::shared_ptr<ImageData>& image, int level, bool smoothing);
+    void growBatch();
+    void closeBatch();
+
     Matrix view_;
     bool viewIsIdentity_ = true;
     Rectangle clip_;
-    // Unique over all contexts; renewed when view or clip change (objects' caches compare it).
-    static unsigned long nextViewVersion();
-    unsigned long viewVersion_ = nextViewVersion();
+    uint64_t viewVersion_ = nextVersion();
+    uint64_t version_ = 0;   // global version of the object being rendered
+    uint64_t frame_ = 0;     // unique per frame (textures are checked once per frame)
     bool stable_ = false;
     double lastOverlayScale_ = 0;
+    uint64_t overlayViewVersion_ = 0, overlayVersion_ = 0;  // the overlay's parent: overlayScale under the view
     FlatCache* recording_ = nullptr;
     int mergeFloor_ = 0;
-    const ImageData* lastImage_ = nullptr;  // per-image values of the last quad
+    // The batch being filled.
+    Batch* open_ = nullptr;
+    const ImageData* openImage_ = nullptr;
+    bool openSmoothing_ = true;
+    Vertex* openData_ = nullptr;
+    size_t openUsed_ = 0, openRoom_ = 0;
+    const ImageData* lastImage_ = nullptr;  // per-image values of the last computed quad
     double lastIu_ = 0, lastIv_ = 0;
     int lastLevels_ = 1;
     std::vector<int> indices_;
+    static inline uint64_t versionCounter_ = 0;
 };
 
 // The drawing backend. The window (accelerated) and headless (software, in

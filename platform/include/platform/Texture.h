@@ -73,7 +73,21 @@ public:
     static std::shared_ptr<Texture> solid(int w, int h, unsigned rgba);
 
 private:
+    friend class RenderContext;
     int id_ = 0;
+    // What the render walk last saw of image and region, checked once per frame:
+    // version is renewed whenever they change (0: nothing to draw), and images that
+    // draw this texture reuse their quads while it stays the same.
+    struct RenderState {
+        uint64_t frame = 0;  // the frame that checked it last
+        uint64_t version = 0;
+        uint64_t imageUid = 0;
+        int imageWidth = 0, imageHeight = 0;
+        int levels = 1;
+        Rectangle region;
+        float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
+    };
+    mutable RenderState render_;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;
