@@ -1,6 +1,9 @@
 // Share requests: the desktop's sharing service (a folder per share, the mail
 // client started without a shell), the notice's share through the completion
 // signal, and shares of notices and the gallery counted together.
+#include <chrono>
+#include <thread>
+
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -161,7 +164,14 @@ TEST(DesktopSharing, MailClientResults) {
         s.composeMail(subject, "", "line one\nline two", false, bild(),
                       [&](MailResult r) { results.push_back(r); });
         EXPECT_TRUE(results.empty());
-        ASSERT_TRUE(t.stepUntil([&] { return !results.empty(); }, 600));
+        // the client is a real process: give it real time between frames (2 ms a frame keeps
+        // the 30 s of runtime clock after which a running client counts as handed over far away)
+        ASSERT_TRUE(t.stepUntil(
+            [&] {
+                if (results.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                return !results.empty();
+            },
+            1700));
         t.stepFrames(30);
         ASSERT_EQ(results.size(), 1u);
         EXPECT_EQ(results[0], f.result);
