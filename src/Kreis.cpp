@@ -264,16 +264,6 @@ void Kreis::hideLabel() {
 
 namespace {
 
-// A disc of the circle atlas with its pivot at its centre.
-platform::ImagePtr scheibe(platform::TexturePtr tex, double scale, double x = 0, double y = 0) {
-    auto img = platform::Image::create(std::move(tex));
-    img->pivotX = img->texWidth() / 2;
-    img->pivotY = img->texHeight() / 2;
-    img->setScale(scale);
-    img->x = x;
-    img->y = y;
-    return img;
-}
 
 // A text in a square field of side `seite`, centred on (cx, cy); with `zh`
 // a Chinese text is lowered to sit centred.
@@ -302,10 +292,10 @@ void Kreis::createMoreGamesBadge(int value) {
     auto gs = gameStage.lock();
     const bool zh = gs && gs->country == "zh";
     gladiatornummerBG = gruppe(550, -500, 0.9);
-    gladiatornummerBG->addChild(scheibe(texture("kreis_schwarz"), 0.7));
+    gladiatornummerBG->addChild(platform::Image::centred(texture("kreis_schwarz"), 0.7));
     gladiatornummerBG->flatten();
     gladiatornummer = gruppe(550, -500, 0.9);
-    gladiatornummer->addChild(scheibe(texture("kreis_weiss"), 0.6));
+    gladiatornummer->addChild(platform::Image::centred(texture("kreis_weiss"), 0.6));
     gladiatornummer->addChild(feld(614.4, std::to_string(value), 400, 0x000000, 0, 0, zh));
     gladiatornummer->flatten();
     addChild(gladiatornummerBG);
@@ -335,7 +325,7 @@ void Kreis::createArenaKreis(const IconArray& iconArray, int index, double scale
     if (locked) {
         icon->addChild(feld(1024, text(&QuibboTexteObj::fragezeichen), 500, 0xFFFFFF, 0, 0, zh));
     } else {
-        for (const auto& row : iconArray) icon->addChild(scheibe(texture("kreis_weiss"), row[2], row[0], row[1]));
+        for (const auto& row : iconArray) icon->addChild(platform::Image::centred(texture("kreis_weiss"), row[2], row[0], row[1]));
         icon->setScale(scale);
         switch (index) {
             case 10: icon->x = -100, icon->y = 100; break;
@@ -355,7 +345,7 @@ void Kreis::createArenaKreis(const IconArray& iconArray, int index, double scale
     removePart(gladiatornummerBG);
     removePart(gladiatornummer);
     gladiatornummerBG = gruppe(500, -80, 0.5);
-    gladiatornummerBG->addChild(scheibe(texture("kreis_schwarz"), zh ? 0.8 : 0.7));
+    gladiatornummerBG->addChild(platform::Image::centred(texture("kreis_schwarz"), zh ? 0.8 : 0.7));
     gladiatornummerBG->flatten();
     const std::string nummer = std::to_string(index);
     const std::string kurz = text(&QuibboTexteObj::nummer_short);
@@ -367,7 +357,7 @@ void Kreis::createArenaKreis(const IconArray& iconArray, int index, double scale
     else if (country == "pt") size = 280;
     else if (zh) size = 230;
     gladiatornummer = gruppe(500, -80, 0.5);
-    gladiatornummer->addChild(scheibe(texture("kreis_weiss"), zh ? 0.7 : 0.6));
+    gladiatornummer->addChild(platform::Image::centred(texture("kreis_weiss"), zh ? 0.7 : 0.6));
     gladiatornummer->addChild(feld(614.4, beschriftung, size, 0x000000, 0, 0, zh));
     gladiatornummer->flatten();
     addChild(gladiatornummerBG);
@@ -379,8 +369,8 @@ void Kreis::createArenaKreis(const IconArray& iconArray, int index, double scale
     if (gs && gs->STATS)
         if (const int* b = gs->STATS->intFeld("gladiator_" + nummer + "_bestzeit")) bestzeit = *b;
     zeitPlakette = gruppe(350, -420, 0.8);
-    zeitPlakette->addChild(scheibe(texture("kreis_schwarz"), 0.7));
-    zeitPlakette->addChild(scheibe(texture("kreis_weiss"), 0.63));
+    zeitPlakette->addChild(platform::Image::centred(texture("kreis_schwarz"), 0.7));
+    zeitPlakette->addChild(platform::Image::centred(texture("kreis_weiss"), 0.63));
     zeitPlakette->addChild(feld(645.12, std::to_string(bestzeit), zh ? 230 : 280, 0x000000, 0, -100));
     zeitPlakette->addChild(feld(645.12, text(&QuibboTexteObj::zeiteinheit_sekunde), 180, 0x000000, 0, 110));
     zeitPlakette->flatten();

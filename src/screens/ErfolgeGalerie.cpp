@@ -23,14 +23,6 @@ constexpr unsigned kWeiss = 0xFFFFFF;
 constexpr unsigned kSchwarz = 0x000000;
 constexpr unsigned kGrau = 0xAAAAAA;  // 170 of 255 on each channel
 
-// An image of the texture centred on its parent's origin.
-platform::ImagePtr mittig(const platform::TexturePtr& tex, double skalierung = 1) {
-    auto img = platform::Image::create(tex);
-    img->pivotX = img->texWidth() / 2;
-    img->pivotY = img->texHeight() / 2;
-    img->setScale(skalierung);
-    return img;
-}
 
 // A top-aligned, centred text field whose top left corner is at (x, y).
 platform::TextFieldPtr textOben(double w, double h, const std::string& text, double size, unsigned color, double x,
@@ -158,13 +150,13 @@ void ErfolgeGalerie::setzePanel(GameStage& gs, size_t position, platform::Sprite
 platform::SpritePtr ErfolgeGalerie::erfolgsPanel(GameStage& gs, int nummer) const {
     const std::string n = std::to_string(nummer);
     auto panel = platform::Sprite::create();
-    panel->addChild(mittig(guiTextur(gs, "erfolge_galerie_panel")));
+    panel->addChild(platform::Image::centred(guiTextur(gs, "erfolge_galerie_panel")));
     auto headline = textOben(300, 200, TEXTE ? TEXTE->get("erfolg_" + n + "_Headline") : "", 45, kWeiss, -150, -130);
     panel->addChild(headline);
     panel->addChild(textOben(320, 300, TEXTE ? TEXTE->get("erfolg_" + n + "_Copy") : "", 35, kWeiss, -160,
                              -130 + headline->textHeight() + 30));
     if (shareAnfrage::unterstuetzt()) {
-        auto icon = mittig(guiTextur(gs, "share_button"));
+        auto icon = platform::Image::centred(guiTextur(gs, "share_button"));
         icon->x = iconX;
         icon->y = iconY;
         panel->addChild(icon);
@@ -188,8 +180,8 @@ platform::SpritePtr ErfolgeGalerie::zeitPlakette(const GameStage& gs, int nummer
         zeitSize = 70;
     }
     auto plakette = platform::Sprite::create();
-    plakette->addChild(mittig(kreisTextur(gs, "kreis_schwarz"), 0.17));
-    plakette->addChild(mittig(kreisTextur(gs, "kreis_weiss"), 0.15));
+    plakette->addChild(platform::Image::centred(kreisTextur(gs, "kreis_schwarz"), 0.17));
+    plakette->addChild(platform::Image::centred(kreisTextur(gs, "kreis_weiss"), 0.15));
     plakette->addChild(textMitte(153.6, 153.6, std::to_string(bestzeit ? *bestzeit : 0), zeitSize, kSchwarz, 0, -zeitOben));
     plakette->addChild(
         textMitte(153.6, 153.6, TEXTE ? TEXTE->zeiteinheit_sekunde : "", 40, kSchwarz, 0, einheitUnten));
@@ -200,7 +192,7 @@ platform::SpritePtr ErfolgeGalerie::zeitPlakette(const GameStage& gs, int nummer
 
 platform::SpritePtr ErfolgeGalerie::blankPanel(const GameStage& gs, int nummer) const {
     auto panel = platform::Sprite::create();
-    panel->addChild(mittig(guiTextur(gs, "erfolge_galerie_panel_blank"), 2));
+    panel->addChild(platform::Image::centred(guiTextur(gs, "erfolge_galerie_panel_blank"), 2));
     panel->addChild(textOben(300, 200, TEXTE ? TEXTE->get("erfolg_" + std::to_string(nummer) + "_Headline") : "", 50,
                              kGrau, -150, -130));
     return panel;

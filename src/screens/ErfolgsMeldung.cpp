@@ -21,14 +21,6 @@ constexpr const char* kFont = "MoonFlowerBold";
 constexpr unsigned kWeiss = 0xFFFFFF;
 constexpr unsigned kSchwarz = 0x000000;
 
-// A disc of the texture, centred on the origin of its parent.
-platform::ImagePtr scheibe(const platform::TexturePtr& tex, double skalierung) {
-    auto img = platform::Image::create(tex);
-    img->pivotX = img->texWidth() / 2;
-    img->pivotY = img->texHeight() / 2;
-    img->setScale(skalierung);
-    return img;
-}
 
 // A text field whose centre sits at (cx, cy) of its parent.
 platform::TextFieldPtr textMitte(double w, double h, const std::string& text, double size, unsigned color, double cx,
@@ -102,7 +94,7 @@ double ErfolgsMeldung::spielenLabelSize(const std::string& country, unsigned int
 
 platform::SpritePtr ErfolgsMeldung::knopf(double x, double y) {
     auto button = platform::Sprite::create();
-    button->addChild(scheibe(kreisTextureWeiss, 0.11));
+    button->addChild(platform::Image::centred(kreisTextureWeiss, 0.11));
     button->x = x;
     button->y = y;
     return button;
@@ -127,7 +119,7 @@ void ErfolgsMeldung::onAddedToStage() {
         gs->kreisContainer->addChildAt(hintergrundSchwarz, 0);
     }
 
-    kreisVorne = scheibe(kreisTextureSchwarz, 0);
+    kreisVorne = platform::Image::centred(kreisTextureSchwarz, 0);
     addChild(kreisVorne);
 
     // title
@@ -167,13 +159,13 @@ void ErfolgsMeldung::onAddedToStage() {
     const bool teilen = shareAnfrage::unterstuetzt() && !gs->erfolge;
     if (teilen) {
         teilenButton = knopf(-16, 197);
-        if (gs->guiAtlas) teilenButton->addChild(scheibe(gs->guiAtlas->getTexture("share_button"), 1));
+        if (gs->guiAtlas) teilenButton->addChild(platform::Image::centred(gs->guiAtlas->getTexture("share_button"), 1));
         addChild(teilenButton);
     }
 
     if (sieg) {
         replaybutton = knopf(-132, 152);
-        if (gs->guiAtlas) replaybutton->addChild(scheibe(gs->guiAtlas->getTexture("replay_button"), 1));
+        if (gs->guiAtlas) replaybutton->addChild(platform::Image::centred(gs->guiAtlas->getTexture("replay_button"), 1));
         addChild(replaybutton);
     }
 
@@ -220,8 +212,8 @@ void ErfolgsMeldung::keepRingsOnScreen() {
 
 void ErfolgsMeldung::buildZeitPlakette(const std::string& country) {
     zeitPlakette = platform::Sprite::create();
-    zeitPlakette->addChild(scheibe(kreisTextureSchwarz, 0.17));
-    zeitPlakette->addChild(scheibe(kreisTextureWeiss, 0.15));
+    zeitPlakette->addChild(platform::Image::centred(kreisTextureSchwarz, 0.17));
+    zeitPlakette->addChild(platform::Image::centred(kreisTextureWeiss, 0.15));
     double size = 90;
     double oben = 20;
     if (country == "zh") {
@@ -242,8 +234,8 @@ void ErfolgsMeldung::buildZeitPlakette(const std::string& country) {
 
 void ErfolgsMeldung::buildRecordPlakette(const std::string& country) {
     recordPlakette = platform::Sprite::create();
-    recordPlakette->addChild(scheibe(kreisTextureSchwarz, 0.15));
-    recordPlakette->addChild(scheibe(kreisTextureWeiss, 0.13));
+    recordPlakette->addChild(platform::Image::centred(kreisTextureSchwarz, 0.15));
+    recordPlakette->addChild(platform::Image::centred(kreisTextureWeiss, 0.13));
     recordPlakette->addChild(textMitte(133.12, 133.12, TEXTE->neuer_record, 40, kSchwarz, 0, country == "ja" ? -10 : 0));
     recordPlakette->x = 40;
     recordPlakette->y = -280;

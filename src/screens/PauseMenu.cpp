@@ -38,11 +38,6 @@ double homeLabelGroesse(const std::string& c) {
 
 double arenaLabelGroesse(const std::string& c) { return c == "zh" || c == "ja" ? 50 : 60; }
 
-// Pivot of an image at the centre of its texture.
-void mittig(const platform::ImagePtr& bild) {
-    bild->pivotX = bild->texWidth() / 2;
-    bild->pivotY = bild->texHeight() / 2;
-}
 
 }  // namespace
 
@@ -52,7 +47,7 @@ PauseMenu::PauseMenu(platform::TexturePtr kreisTextureSchwarz_, platform::Textur
     : gameStage(gameStage_), TEXTE(std::move(textObj_)), kreisTextureWeiss(std::move(kreisTextureWeiss_)),
       home(home_) {
     kreis = platform::Image::create(std::move(kreisTextureSchwarz_));
-    mittig(kreis);
+    kreis->pivotToCentre();
     kreis->setScale(0);
     addChild(kreis);
 }
@@ -105,7 +100,7 @@ void PauseMenu::folgeZelle() {
 platform::SpritePtr PauseMenu::baueButton(double durchmesser, platform::ImagePtr* scheibe) {
     auto button = platform::Sprite::create();
     auto disc = platform::Image::create(kreisTextureWeiss);
-    mittig(disc);
+    disc->pivotToCentre();
     const double breite = disc->texWidth() > 0 ? disc->texWidth() : 1024;
     disc->setScale(durchmesser / breite);
     button->addChild(disc);
@@ -127,7 +122,7 @@ platform::TextFieldPtr PauseMenu::baueLabel(const platform::SpritePtr& button, d
 platform::ImagePtr PauseMenu::baueIcon(const platform::SpritePtr& button, const std::string& name) {
     auto gs = gameStage.lock();
     auto icon = platform::Image::create(gs && gs->guiAtlas ? gs->guiAtlas->getTexture(name) : nullptr);
-    mittig(icon);
+    icon->pivotToCentre();
     if (icon->texWidth() > 0) icon->setScale(100 / icon->texWidth());
     button->addChild(icon);
     return icon;
@@ -305,7 +300,7 @@ void PauseMenu::hideMenuByHome(bool arena) {
     // the disc grows about the button's centre
     const platform::Point mitte = scheibe->transformationMatrix().transform(scheibe->texWidth() / 2,
                                                                              scheibe->texHeight() / 2);
-    mittig(scheibe);
+    scheibe->pivotToCentre();
     scheibe->x = mitte.x;
     scheibe->y = mitte.y;
     if (spielenLabel) spielenLabel->visible = false;

@@ -34,10 +34,6 @@ void weg(std::shared_ptr<T>& feld) {
     feld.reset();
 }
 
-void mittig(const platform::ImagePtr& bild) {
-    bild->pivotX = bild->texWidth() / 2;
-    bild->pivotY = bild->texHeight() / 2;
-}
 
 }  // namespace
 
@@ -109,7 +105,7 @@ platform::SpritePtr Tutorials::baueBubble(double durchmesser, double box, const 
     auto bubble = platform::Sprite::create();
     auto scheibe = platform::Image::create(kreisTextureSchwarz);
     if (!kreisTextureSchwarz) platform::log("Tutorials: no black circle texture; the bubbles show their text only");
-    mittig(scheibe);
+    scheibe->pivotToCentre();
     const double tw = scheibe->texWidth() > 0 ? scheibe->texWidth() : kKreisBreite;
     scheibe->setScale(durchmesser / tw);
     bubble->addChild(scheibe);
@@ -209,7 +205,7 @@ void Tutorials::createLektion2() {
         platform::TexturePtr tex = gs && gs->guiAtlas ? gs->guiAtlas->getTexture(name) : nullptr;
         if (!tex) platform::log("Tutorials: no texture \"" + name + "\" in the interface atlas; the marker is invisible");
         auto bild = platform::Image::create(tex);
-        mittig(bild);
+        bild->pivotToCentre();
         const platform::Point p = zielPlatz(i + 1, w, h);
         bild->x = p.x;
         bild->y = p.y;

@@ -10,6 +10,19 @@ class Image : public DisplayObject {
 public:
     explicit Image(TexturePtr texture);
     static std::shared_ptr<Image> create(TexturePtr texture) { return std::make_shared<Image>(std::move(texture)); }
+    // An image with its pivot at the texture's centre, scaled and placed: a disc of the circle atlas.
+    static std::shared_ptr<Image> centred(TexturePtr texture, double scale = 1, double x = 0, double y = 0) {
+        auto img = create(std::move(texture));
+        img->pivotToCentre();
+        img->setScale(scale);
+        img->x = x;
+        img->y = y;
+        return img;
+    }
+    void pivotToCentre() {
+        pivotX = texWidth() / 2;
+        pivotY = texHeight() / 2;
+    }
 
     TexturePtr texture;       // may be null (draws nothing, has the last size)
     unsigned color = 0xFFFFFF;
