@@ -13,6 +13,7 @@ struct Band {
     double d;
     bool kontakt;
 };
+inline void PrintTo(const Band& b, std::ostream* os) { *os << "distance " << b.d << (b.kontakt ? ", contact" : ", none"); }
 
 class KontaktBand : public KleineWelt, public ::testing::WithParamInterface<Band> {};
 
@@ -242,6 +243,9 @@ struct LevelFall {
     bool kampf;
     bool ende;
 };
+inline void PrintTo(const LevelFall& f, std::ostream* os) {
+    *os << "cell " << f.zelle << ", held " << f.schonGehalten << (f.kampf ? ", fight" : "") << (f.ende ? ", ends" : ", goes on");
+}
 
 class LevelEnde : public KleineWelt, public ::testing::WithParamInterface<LevelFall> {};
 

@@ -17,6 +17,7 @@ struct Schritt {
     double ziel;
     double erster;
 };
+inline void PrintTo(const Schritt& s, std::ostream* os) { *os << "zoom " << s.zoom << ", target " << s.ziel; }
 
 class ZellSchritt : public KleineWelt, public ::testing::WithParamInterface<Schritt> {};
 
@@ -46,6 +47,9 @@ TEST_F(FrameTick, SecondStepIsAThirtiethOfWhatIsLeft) {
 struct Zoom {
     double rest, daempfer, bremse, start, ziel;
 };
+inline void PrintTo(const Zoom& z, std::ostream* os) {
+    *os << "rest " << z.rest << ", factors " << z.daempfer << "/" << z.bremse << ", from " << z.start;
+}
 
 class ZoomZiel : public KleineWelt, public ::testing::WithParamInterface<Zoom> {};
 
@@ -152,6 +156,9 @@ struct Klemme {
     double tippX;  // stage x (y at the stage centre)
     int zielX;
 };
+inline void PrintTo(const Klemme& k, std::ostream* os) {
+    *os << k.modus << " " << k.w << "x" << k.h << ", zoom " << k.zoom << (k.pauseMenu ? ", menu" : "") << ", tap x " << k.tippX;
+}
 
 class ZielKlemme : public KleineWelt, public ::testing::WithParamInterface<Klemme> {};
 
@@ -275,6 +282,7 @@ struct Wandern {
     bool anker;
     double zielX;  // with every draw 0.5 after the first
 };
+inline void PrintTo(const Wandern& w, std::ostream* os) { *os << w.modus << ", x " << w.x << (w.anker ? ", anchored" : ""); }
 
 class WanderZiel : public KleineWelt, public ::testing::WithParamInterface<Wandern> {};
 

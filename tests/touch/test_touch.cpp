@@ -58,6 +58,7 @@ struct Dauer {
     double ms;
     bool lang;
 };
+inline void PrintTo(const Dauer& d, std::ostream* os) { *os << d.ms << " ms" << (d.lang ? ", long press" : ", tap"); }
 
 class DruckDauer : public Tippen, public ::testing::WithParamInterface<Dauer> {};
 
@@ -77,6 +78,9 @@ struct Abstand {
     double dx, dy;  // stage pixels from the cell
     bool lang;
 };
+inline void PrintTo(const Abstand& a, std::ostream* os) {
+    *os << "zoom " << a.zoom << ", " << a.dx << "/" << a.dy << " px" << (a.lang ? ", long press" : ", none");
+}
 
 class DruckAbstand : public Tippen, public ::testing::WithParamInterface<Abstand> {};
 
