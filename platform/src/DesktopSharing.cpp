@@ -45,14 +45,21 @@ bool DesktopSharing::isShareSheetAvailable() const {
     return std::filesystem::create_directories(sharesDir, ec) && !ec;
 }
 
-void DesktopSharing::later(std::function<void()> fn) {
+void DesktopSharing::later(std::function<void(DesktopSharing&)> fn) {
     if (!App::hasCurrent()) {
-        fn();
+        fn(*this);
         return;
     }
     std::weak_ptr<int> alive = alive_;
-    App::current().setTimeout(0, [alive, fn = std::move(fn)] {
-        if (!alive.expired()) fn();
+    DesktopSharing* service = this;  // reached only while alive_ lives
+    App::current().setTimeout(0, [alive, service, fn = std::move(fn)] {
+        if (!alive.expired()) fn(*service);
+    });
+}
+
+void DesktopSharing::reportMail(std::function<void(MailResult)> onResult, MailResult r) {
+    later([onResult = std::move(onResult), r](DesktopSharing&) {
+        if (onResult) onResult(r);
     });
 }
 
@@ -127,7 +134,7 @@ void DesktopSharing::share(const std::string& subject, const std::string& messag
         log("share written to " + ordner.string());
     }
     // one completion for every request, written or not
-    later([this] { fireShareComplete(); });
+    later([](DesktopSharing& s) { s.fireShareComplete(); });
 }
 
 std::vector<std::string> DesktopSharing::mailArguments(const std::string& program, const std::string& subject,
@@ -149,17 +156,12 @@ void DesktopSharing::composeMail(const std::string& subject, const std::string& 
                                  bool flag, std::shared_ptr<ImageData> image,
                                  std::function<void(MailResult)> onResult) {
     (void)flag;
-    auto melde = [this, onResult](MailResult r) {
-        later([onResult, r] {
-            if (onResult) onResult(r);
-        });
-    };
 
     std::string anhang;
     if (image) {
         const std::filesystem::path ordner = writeShare("mail", subject, message, image.get());
         if (ordner.empty()) {
-            melde(MailResult::Failed);
+            reportMail(onResult, MailResult::Failed);
             return;
         }
         lastShareFolder = ordner;
@@ -178,7 +180,7 @@ void DesktopSharing::composeMail(const std::string& subject, const std::string& 
     const int err = posix_spawnp(&pid, mailProgram_.c_str(), nullptr, nullptr, argv.data(), environ);
     if (err != 0) {
         log("mail: cannot start " + mailProgram_ + ": " + std::strerror(err));
-        melde(MailResult::Failed);
+        reportMail(onResult, MailResult::Failed);
         return;
     }
     const double jetzt = App::hasCurrent() ? App::current().runtimeMs() : 0;

@@ -195,20 +195,22 @@ void PauseMenu::showMenu() {
 
 void PauseMenu::initTouchListener() {
     if (abgebaut_ || !touchIds_.empty()) return;
+    haengeAn(spielenButton, &PauseMenu::onSpielen);
+    haengeAn(homeButton, &PauseMenu::onHome);
+    haengeAn(arenaButton, &PauseMenu::onArena);
+    haengeAn(statistikButton, &PauseMenu::onStatistik);
+    haengeAn(colorSwapButton, &PauseMenu::onSwap);
+}
+
+// A button acts when a touch that began on it ends; the handler holds the menu weakly.
+void PauseMenu::haengeAn(const platform::SpritePtr& button, void (PauseMenu::*handler)()) {
+    if (!button) return;
     std::weak_ptr<PauseMenu> weak = self();
-    auto haenge = [this, &weak](const platform::SpritePtr& button, void (PauseMenu::*handler)()) {
-        if (!button) return;
-        const int id = button->addTouchListener([weak, handler](platform::TouchEvent& e) {
-            if (e.phase != platform::TouchPhase::Ended) return;
-            if (auto m = weak.lock()) ((*m).*handler)();
-        });
-        touchIds_.emplace_back(button, id);
-    };
-    haenge(spielenButton, &PauseMenu::onSpielen);
-    haenge(homeButton, &PauseMenu::onHome);
-    haenge(arenaButton, &PauseMenu::onArena);
-    haenge(statistikButton, &PauseMenu::onStatistik);
-    haenge(colorSwapButton, &PauseMenu::onSwap);
+    const int id = button->addTouchListener([weak, handler](platform::TouchEvent& e) {
+        if (e.phase != platform::TouchPhase::Ended) return;
+        if (auto m = weak.lock()) ((*m).*handler)();
+    });
+    touchIds_.emplace_back(button, id);
 }
 
 void PauseMenu::removeTouchListener() {

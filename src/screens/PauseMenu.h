@@ -74,6 +74,7 @@ public:
     void onSwap();
     void initTouchListener();
     void removeTouchListener();
+    void haengeAn(const platform::SpritePtr& button, void (PauseMenu::*handler)());
     bool touchListenerAktiv() const { return !touchIds_.empty(); }
 
     void dispose() override;

@@ -48,7 +48,12 @@ private:
     // image.png; empty on failure (logged).
     std::filesystem::path writeShare(const std::string& prefix, const std::string& subject, const std::string& message,
                                      const ImageData* image);
-    void later(std::function<void()> fn);
+    // Runs fn with this service between frames, unless the service is gone by
+    // then: the app owns it through a unique_ptr, so the weak token alive_ stands
+    // in for a weak pointer to it. Closures given here never capture the service.
+    void later(std::function<void(DesktopSharing&)> fn);
+    // The one result of a mail request, reported between frames.
+    void reportMail(std::function<void(MailResult)> onResult, MailResult r);
     void watchMail(int pid, double startedMs, std::function<void(MailResult)> onResult);
 
     PngWriter writePng_;
