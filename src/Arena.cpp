@@ -125,10 +125,7 @@ void Arena::showArena(const std::string& galdiatorID) {
     gladiator = createGladiator(nummer, gs);
     if (!gladiator) platform::log("showArena: no gladiator for \"" + galdiatorID + "\"");
 
-    gs->STATS->linksOben = false;
-    gs->STATS->linksUnten = false;
-    gs->STATS->rechtsOben = false;
-    gs->STATS->rechtsUnten = false;
+    gs->STATS->clearEcken();
     gs->STATS->anzahl_kollisionen_aktuell = 0;
     gs->nextGladiatorModus = false;
     if (gladiator) gladiator->triggerAction();

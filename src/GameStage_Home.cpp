@@ -290,10 +290,7 @@ void GameStage::createArenaNavigation() {
     spielfeldGroesseHeight = spielfeldLaenge;
     STATS->waberKreise = 0;
     STATS->waberKreiseMax = 0;
-    STATS->linksOben = false;
-    STATS->linksUnten = false;
-    STATS->rechtsOben = false;
-    STATS->rechtsUnten = false;
+    STATS->clearEcken();
     STATS->rache_counter = 0;
 
     if (arena) {
@@ -409,10 +406,7 @@ void GameStage::backToArena() {
     skalierungsBremse = 1;
     STATS->waberKreise = 0;
     STATS->waberKreiseMax = 0;
-    STATS->linksOben = false;
-    STATS->linksUnten = false;
-    STATS->rechtsOben = false;
-    STATS->rechtsUnten = false;
+    STATS->clearEcken();
     STATS->rache_counter = 0;
 
     erzeugeDreiKreiseFuerNavigation(true);

@@ -28,10 +28,7 @@ void GameStage::createPlayStage() {
 
     STATS->waberKreise = 0;
     STATS->waberKreiseMax = 0;
-    STATS->linksOben = false;
-    STATS->linksUnten = false;
-    STATS->rechtsOben = false;
-    STATS->rechtsUnten = false;
+    STATS->clearEcken();
     STATS->anzahl_kollisionen_aktuell = 0;
 
     const int L = spielfeldLaenge;

@@ -158,6 +158,8 @@ public:
     // Zeroes spielzeit_aktuell, anzahl_kollisionen_aktuell, anzahl_rache_aktuell,
     // weg_aktuell and anzahl_ziel_touches_aktuell, nothing else.
     void resetAktuelleSpielstatistik();
+    // Clears the four corner flags of the play clock's zone sampling.
+    void clearEcken() { linksOben = linksUnten = rechtsOben = rechtsUnten = false; }
     // Appends an achievement number to the earned order (no save, no duplicate check).
     void speichereReihenfolge(int erfolgsnummer);
     // Writes a few current-game counters to the trace log.
