@@ -48,9 +48,9 @@ SdlSoundService::SdlSoundService(bool openDevice) {
 
 SdlSoundService::~SdlSoundService() {
     if (deviceOpen_) {
+        Mix_HaltMusic();
         Mix_HaltChannel(-1);
-        for (auto& [id, s] : sounds_)
-            if (s.chunk) Mix_FreeChunk(s.chunk);
+        for (auto& [id, s] : sounds_) freeSound(s);
         Mix_CloseAudio();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -68,7 +68,11 @@ void SdlSoundService::registerSound(const std::string& id, const std::string& pa
     s.path = path;
     s.loop = loop;
     s.permanent = permanent;
-    if (deviceOpen_) {
+    if (deviceOpen_ && loop) {
+        // opens the file and reads its header; the samples are decoded as they play
+        s.music = Mix_LoadMUS(path.c_str());
+        if (!s.music) log(path + ": " + Mix_GetError());
+    } else if (deviceOpen_) {
         s.chunk = Mix_LoadWAV(path.c_str());
         if (!s.chunk) log(path + ": " + Mix_GetError());
     } else if (!fileReadable(path)) {
@@ -77,7 +81,18 @@ void SdlSoundService::registerSound(const std::string& id, const std::string& pa
     sounds_[id] = std::move(s);
 }
 
+void SdlSoundService::freeSound(Sound& s) {
+    if (s.chunk) Mix_FreeChunk(s.chunk);
+    if (s.music) Mix_FreeMusic(s.music);
+    s.chunk = nullptr;
+    s.music = nullptr;
+}
+
 void SdlSoundService::haltId(const std::string& id) {
+    if (musicOwner_ == id) {
+        Mix_HaltMusic();
+        musicOwner_.clear();
+    }
     for (int ch = 0; ch < static_cast<int>(channelOwner_.size()); ++ch) {
         if (channelOwner_[ch] == id) {
             Mix_HaltChannel(ch);
@@ -94,9 +109,10 @@ void SdlSoundService::unregisterSound(const std::string& id) {
     }
     if (deviceOpen_) {
         haltId(id);
-        if (it->second.chunk) Mix_FreeChunk(it->second.chunk);
+        freeSound(it->second);
     }
     sounds_.erase(it);
+    completeOnly(id);  // its fade stops stepping but still completes
 }
 
 bool SdlSoundService::isRegistered(const std::string& id) const { return sounds_.count(id) != 0; }
@@ -106,6 +122,7 @@ void SdlSoundService::applyVolume(const std::string& id) {
     auto it = sounds_.find(id);
     if (it == sounds_.end()) return;
     int v = mixVolume(it->second.volume);
+    if (musicOwner_ == id) Mix_VolumeMusic(v);
     for (int ch = 0; ch < static_cast<int>(channelOwner_.size()); ++ch)
         if (channelOwner_[ch] == id) Mix_Volume(ch, v);
 }
@@ -147,7 +164,20 @@ void SdlSoundService::play(const std::string& id, double volume) {
         return;
     }
     if (volume >= 0) it->second.volume = std::clamp(volume, 0.0, 1.0);
-    if (!deviceOpen_ || !it->second.chunk) return;
+    if (!deviceOpen_) return;
+    if (it->second.loop) {
+        if (!it->second.music) return;
+        if (!musicOwner_.empty() && musicOwner_ != id) log("sound: '" + id + "' takes the music stream from '" + musicOwner_ + "'");
+        musicOwner_.clear();
+        Mix_VolumeMusic(mixVolume(it->second.volume));
+        if (Mix_PlayMusic(it->second.music, -1) < 0) {
+            log("sound: " + it->second.path + ": " + Mix_GetError());
+            return;
+        }
+        musicOwner_ = id;
+        return;
+    }
+    if (!it->second.chunk) return;
     int ch = freeChannel();
     if (ch < 0) return;  // every channel busy: this note is dropped
     Mix_Volume(ch, mixVolume(it->second.volume));
@@ -168,8 +198,16 @@ void SdlSoundService::stop(const std::string& id) {
 
 void SdlSoundService::fade(const std::string& id, double target, double seconds, std::function<void()> onDone) {
     if (!sounds_.count(id)) log("sound: fade of unknown id '" + id + "'");
-    fades_.erase(std::remove_if(fades_.begin(), fades_.end(), [&](const Fade& f) { return f.id == id; }), fades_.end());
+    completeOnly(id);  // the fade it replaces still completes, at the next update
     fades_.push_back(Fade{id, getVolume(id), std::clamp(target, 0.0, 1.0), std::max(0.0, seconds), 0.0, std::move(onDone)});
+}
+
+void SdlSoundService::completeOnly(const std::string& id) {
+    for (auto& f : fades_)
+        if (f.id == id) {
+            f.id.clear();
+            f.total = 0;
+        }
 }
 
 void SdlSoundService::muteAll(bool mute) {
@@ -180,21 +218,24 @@ void SdlSoundService::muteAll(bool mute) {
         auto it = sounds_.find(channelOwner_[ch]);
         Mix_Volume(ch, it == sounds_.end() ? 0 : mixVolume(it->second.volume));
     }
-    Mix_VolumeMusic(mute ? 0 : MIX_MAX_VOLUME);
+    auto owner = sounds_.find(musicOwner_);
+    Mix_VolumeMusic(owner == sounds_.end() ? 0 : mixVolume(owner->second.volume));
 }
 
 int SdlSoundService::playingCount() const {
     if (!deviceOpen_) return 0;
-    int n = 0;
+    int n = !musicOwner_.empty() && Mix_PlayingMusic() ? 1 : 0;
     for (int ch = 0; ch < static_cast<int>(channelOwner_.size()); ++ch)
         if (!channelOwner_[ch].empty() && Mix_Playing(ch)) ++n;
     return n;
 }
 
 void SdlSoundService::update(double seconds) {
-    if (deviceOpen_)
+    if (deviceOpen_) {
         for (int ch = 0; ch < static_cast<int>(channelOwner_.size()); ++ch)
             if (!channelOwner_[ch].empty() && !Mix_Playing(ch)) channelOwner_[ch].clear();
+        if (!musicOwner_.empty() && !Mix_PlayingMusic()) musicOwner_.clear();
+    }
 
     // Step every fade, then run the completions of those that ended: a completion
     // may start new fades or unregister sounds; those wait for the next update.

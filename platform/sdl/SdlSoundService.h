@@ -7,11 +7,15 @@
 #include "platform/Sound.h"
 
 struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
 
 namespace platform {
 
-// Sound over SDL2_mixer: every id is one decoded chunk; a playback is a mixer
-// channel (loops -1 for looping ids), so ids overlap, cross-fade and have their own volume.
+// Sound over SDL2_mixer. A short id (an effect, a note) is decoded whole when it is
+// registered; each playback is a mixer channel, so playbacks overlap and each id has
+// its own volume. A looping id (a soundtrack) is streamed from its file through the
+// mixer's one music stream and loops without end: one looping id sounds at a time,
+// and playing another one, or the same one again, starts it over in that stream.
 class SdlSoundService : public SoundService {
 public:
     explicit SdlSoundService(bool openDevice);
@@ -38,7 +42,8 @@ private:
         bool loop = false;
         bool permanent = false;
         double volume = 1;
-        Mix_Chunk* chunk = nullptr;   // null: the file did not load (silent)
+        Mix_Chunk* chunk = nullptr;   // short ids; null: the file did not load (silent)
+        Mix_Music* music = nullptr;   // looping ids; null: the file did not open (silent)
     };
     struct Fade {
         std::string id;
@@ -49,10 +54,13 @@ private:
     void applyVolume(const std::string& id);   // to every running playback of id
     void setVolumeQuiet(const std::string& id, double volume);
     void haltId(const std::string& id);
+    void freeSound(Sound& s);
+    void completeOnly(const std::string& id);   // its fade stops stepping and completes next update
     int freeChannel();
 
     std::map<std::string, Sound> sounds_;
     std::vector<std::string> channelOwner_;    // id playing on each mixer channel ("" none)
+    std::string musicOwner_;                   // looping id in the music stream ("" none)
     std::vector<Fade> fades_;
     bool deviceOpen_ = false;
     bool muted_ = false;

@@ -13,7 +13,7 @@ void NullSoundService::registerSound(const std::string& id, const std::string& p
 
 void NullSoundService::unregisterSound(const std::string& id) {
     sounds_.erase(id);
-    std::erase_if(fades_, [&](const Fade& f) { return f.id == id; });
+    completeOnly(id);  // its fade stops stepping but still completes
 }
 
 bool NullSoundService::isRegistered(const std::string& id) const { return sounds_.count(id) != 0; }
@@ -47,9 +47,18 @@ void NullSoundService::fade(const std::string& id, double target, double seconds
         fades_.push_back({"", 0, 0, 0, 0, std::move(onDone)});
         return;
     }
-    // A new fade of an id replaces the running one (whose completion then never runs).
-    std::erase_if(fades_, [&](const Fade& f) { return f.id == id; });
+    // A new fade of an id replaces the running one; the replaced one still
+    // completes, at the next update, leaving the volume to the new fade.
+    completeOnly(id);
     fades_.push_back({id, getVolume(id), std::clamp(target, 0.0, 1.0), std::max(0.0, seconds), 0, std::move(onDone)});
+}
+
+void NullSoundService::completeOnly(const std::string& id) {
+    for (auto& f : fades_)
+        if (f.id == id) {
+            f.id.clear();
+            f.total = 0;
+        }
 }
 
 void NullSoundService::update(double seconds) {

@@ -8,11 +8,15 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/Log.h"
 #include "platform/SdlBackends.h"
+#include "platform/Sound.h"
 
 using namespace platform;
 
@@ -105,16 +109,49 @@ TEST_F(SdlSound, FadeStepsTheRunningLoopAndCompletesOnce) {
     for (int i = 0; i < 15; ++i) sound->update(1.0 / 60);
     EXPECT_EQ(done, 0);
     EXPECT_NEAR(sound->getVolume("soundtrack"), 0.4, 0.01);
-    EXPECT_EQ(playingVolumes(), std::vector<int>{51});
+    EXPECT_TRUE(Mix_PlayingMusic()) << "a looping id streams through the music stream";
+    EXPECT_TRUE(playingVolumes().empty());
+    EXPECT_EQ(Mix_VolumeMusic(-1), 51);
     for (int i = 0; i < 60; ++i) sound->update(1.0 / 60);
     EXPECT_EQ(done, 1);
     EXPECT_DOUBLE_EQ(sound->getVolume("soundtrack"), 0.0);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 0);
     EXPECT_EQ(sound->playingCount(), 1);  // a fade stops nothing
 }
 
-TEST_F(SdlSound, ANewFadeOnTheSameIdReplacesTheOldOneAndCompletionsMayChain) {
+TEST_F(SdlSound, AStreamedLoopGoesOnPastItsEndUntilStopped) {
+    const std::string shortTone = writeTone("quibbo_short_tone.wav", 0.15);
+    sound->registerSound("soundtrack", shortTone, true, true);
+    sound->play("soundtrack", 0.7);
+    // the dummy driver plays in real time: four lengths of the file go by
+    SDL_Delay(600);
+    sound->update(0.6);
+    EXPECT_TRUE(Mix_PlayingMusic());
+    EXPECT_EQ(sound->playingCount(), 1);
+    sound->stop("soundtrack");
+    EXPECT_FALSE(Mix_PlayingMusic());
+    EXPECT_EQ(sound->playingCount(), 0);
+    std::remove(shortTone.c_str());
+}
+
+TEST_F(SdlSound, OneLoopStreamsAtATime) {
     sound->registerSound("a", tone, true);
     sound->registerSound("b", tone, true);
+    sound->play("a", 1);
+    sound->play("b", 0.5);
+    EXPECT_EQ(sound->playingCount(), 1);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 64);
+    sound->stop("a");  // no longer in the stream: b goes on
+    EXPECT_TRUE(Mix_PlayingMusic());
+    sound->setVolume("a", 1);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 64);
+    sound->unregisterSound("b");
+    EXPECT_FALSE(Mix_PlayingMusic());
+}
+
+TEST_F(SdlSound, AReplacedFadeStillCompletesOnceAndCompletionsMayChain) {
+    sound->registerSound("a", tone, true);
+    sound->registerSound("b", tone);
     sound->play("a", 1);
     sound->play("b", 0);
     std::vector<std::string> order;
@@ -125,8 +162,13 @@ TEST_F(SdlSound, ANewFadeOnTheSameIdReplacesTheOldOneAndCompletionsMayChain) {
         sound->fade("b", 1, 0.5, [&] { order.push_back("b up"); });
     });
     sound->fade("b", 0.5, 0.2);
+    sound->update(0.5);
+    // the replaced fade completes at the next update and no longer moves the volume
+    EXPECT_EQ(order, (std::vector<std::string>{"first"}));
+    EXPECT_NEAR(sound->getVolume("a"), 0.25, 1e-9);
     for (int i = 0; i < 120; ++i) sound->update(1.0 / 60);
-    EXPECT_EQ(order, (std::vector<std::string>{"second", "b up"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"first", "second", "b up"}));
+    EXPECT_DOUBLE_EQ(sound->getVolume("a"), 0.0);
     EXPECT_DOUBLE_EQ(sound->getVolume("b"), 1.0);
 }
 
@@ -138,12 +180,14 @@ TEST_F(SdlSound, MuteSilencesEveryPlaybackWithoutStoppingIt) {
     sound->play("note", 1);
     EXPECT_TRUE(sound->isMuted());
     EXPECT_EQ(sound->playingCount(), 2);
-    EXPECT_EQ(playingVolumes(), (std::vector<int>{0, 0}));
+    EXPECT_EQ(playingVolumes(), (std::vector<int>{0}));
     EXPECT_EQ(Mix_VolumeMusic(-1), 0);
+    sound->fade("soundtrack", 0.5, 0);
+    sound->update(1.0 / 60);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 0) << "a fade while muted stays silent";
     sound->muteAll(false);
-    auto vols = playingVolumes();
-    std::sort(vols.begin(), vols.end());
-    EXPECT_EQ(vols, (std::vector<int>{90, 128}));
+    EXPECT_EQ(playingVolumes(), (std::vector<int>{128}));
+    EXPECT_EQ(Mix_VolumeMusic(-1), 64);
 }
 
 TEST(SdlSoundSilent, WithoutADeviceTheSameCallsWork) {
@@ -162,4 +206,40 @@ TEST(SdlSoundSilent, WithoutADeviceTheSameCallsWork) {
     EXPECT_EQ(sound->playingCount(), 0);
     EXPECT_TRUE(sound->isMuted());
     EXPECT_FALSE(logged.empty());
+}
+
+// Every sound service, the silent ones too: each fade completes exactly once,
+// whether it runs out, is replaced by a new fade of its id, or loses its id.
+TEST(SoundServices, EveryFadeCompletesOnce) {
+    struct Service {
+        const char* name;
+        std::function<std::unique_ptr<SoundService>()> make;
+    };
+    const Service services[] = {
+        {"sdl", [] { SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy"); return makeSdlSoundService(true); }},
+        {"sdl without device", [] { return makeSdlSoundService(false); }},
+        {"silent", [] { return std::unique_ptr<SoundService>(std::make_unique<NullSoundService>()); }},
+    };
+    setLogSink([](const std::string&) {});
+    const std::string path = writeTone("quibbo_fade_tone.wav", 0.5);
+    for (const Service& s : services) {
+        SCOPED_TRACE(s.name);
+        auto sound = s.make();
+        sound->registerSound("soundtrack", path, true, true);
+        sound->registerSound("note", path);
+        sound->setVolume("soundtrack", 1);
+        std::map<std::string, int> done;
+        sound->fade("soundtrack", 0, 1, [&] { ++done["replaced"]; });
+        sound->fade("note", 0, 1, [&] { ++done["unregistered"]; });
+        sound->update(0.25);
+        sound->fade("soundtrack", 1, 0.5, [&] { ++done["replacing"]; });
+        sound->unregisterSound("note");
+        sound->update(1.0 / 60);
+        EXPECT_EQ(done, (std::map<std::string, int>{{"replaced", 1}, {"unregistered", 1}}));
+        for (int i = 0; i < 60; ++i) sound->update(1.0 / 60);
+        EXPECT_EQ(done, (std::map<std::string, int>{{"replaced", 1}, {"replacing", 1}, {"unregistered", 1}}));
+        EXPECT_DOUBLE_EQ(sound->getVolume("soundtrack"), 1.0);
+    }
+    setLogSink(nullptr);
+    std::remove(path.c_str());
 }
