@@ -5,10 +5,14 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 #include "platform/App.h"
@@ -26,10 +30,35 @@ std::string nummer(int n) {
     return buf;
 }
 
+std::filesystem::path tempFolder() {
+    std::error_code ec;
+    std::filesystem::path p = std::filesystem::temp_directory_path(ec);
+    return ec ? std::filesystem::path("/tmp") : p;
+}
+
+// The result of the mail client once it has ended (and is reaped), else nothing.
+std::optional<SharingService::MailResult> ended(int pid, const std::string& programm) {
+    int status = 0;
+    const pid_t r = waitpid(static_cast<pid_t>(pid), &status, WNOHANG);
+    if (r != static_cast<pid_t>(pid) && !(r < 0 && errno != EINTR)) return std::nullopt;
+    const bool ok = r > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (!ok) log("mail: " + programm + " did not take the message");
+    return ok ? SharingService::MailResult::Saved : SharingService::MailResult::Failed;
+}
+
+double realMs() {
+    using namespace std::chrono;
+    return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+}
+
 }  // namespace
 
-DesktopSharing::DesktopSharing(std::filesystem::path sharesDir_, PngWriter writePng, std::string mailProgram)
-    : sharesDir(std::move(sharesDir_)), writePng_(std::move(writePng)), mailProgram_(std::move(mailProgram)) {}
+DesktopSharing::DesktopSharing(std::filesystem::path sharesDir_, PngWriter writePng, std::string mailProgram,
+                               std::filesystem::path mailFolder_)
+    : sharesDir(std::move(sharesDir_)),
+      mailFolder(mailFolder_.empty() ? tempFolder() : std::move(mailFolder_)),
+      writePng_(std::move(writePng)),
+      mailProgram_(std::move(mailProgram)) {}
 
 DesktopSharing::~DesktopSharing() = default;
 
@@ -125,6 +154,23 @@ std::filesystem::path DesktopSharing::writeShare(const std::string& prefix, cons
     return ziel;
 }
 
+std::filesystem::path DesktopSharing::writeMailPicture(const ImageData& image) {
+    // mkdtemp: a name nobody can guess or take first, readable by this user only
+    std::string muster = (mailFolder / "quibbo-mail-XXXXXX").string();
+    if (!mkdtemp(muster.data())) {
+        log(mailFolder.string() + ": cannot make a folder for the mail's picture: " + std::strerror(errno));
+        return {};
+    }
+    const std::filesystem::path bild = std::filesystem::path(muster) / "image.png";
+    if (!writePng_ || !writePng_(image, bild.string())) {
+        log(bild.string() + ": the mail's picture was not written");
+        std::error_code ec;
+        std::filesystem::remove_all(muster, ec);
+        return {};
+    }
+    return bild;
+}
+
 void DesktopSharing::share(const std::string& subject, const std::string& message, bool flag,
                            std::shared_ptr<ImageData> image, int w, int h) {
     (void)flag; (void)w; (void)h;  // a folder has no sheet to size or options to set
@@ -159,15 +205,17 @@ void DesktopSharing::composeMail(const std::string& subject, const std::string& 
 
     std::string anhang;
     if (image) {
-        const std::filesystem::path ordner = writeShare("mail", subject, message, image.get());
-        if (ordner.empty()) {
+        std::filesystem::path bild = writeMailPicture(*image);
+        if (bild.empty()) {
             reportMail(onResult, MailResult::Failed);
             return;
         }
-        lastShareFolder = ordner;
         std::error_code ec;
-        const std::filesystem::path bild = std::filesystem::absolute(ordner / "image.png", ec);
-        anhang = ec ? (ordner / "image.png").string() : bild.string();
+        if (std::filesystem::path absolut = std::filesystem::absolute(bild, ec); !ec) bild = absolut;
+        lastShareFolder = bild.parent_path();
+        anhang = bild.string();
+    } else {
+        log("mail: a mail without a picture");
     }
 
     const std::vector<std::string> args = mailArguments(mailProgram_, subject, second, message, anhang);
@@ -183,47 +231,49 @@ void DesktopSharing::composeMail(const std::string& subject, const std::string& 
         reportMail(onResult, MailResult::Failed);
         return;
     }
-    const double jetzt = App::hasCurrent() ? App::current().runtimeMs() : 0;
-    watchMail(static_cast<int>(pid), jetzt, std::move(onResult));
+    log("mail: " + mailProgram_ + " started");
+    watchMail(static_cast<int>(pid), std::move(onResult));
 }
 
 // Polls the mail client between frames. It exits 0 once the message waits in
 // the player's mail program (saved there, not known to be sent); any other
-// exit is a failure. A client that is still running after mailWaitMs holds the
-// message open: that counts as saved, and the process is still reaped later.
-void DesktopSharing::watchMail(int pid, double startedMs, std::function<void(MailResult)> onResult) {
+// exit is a failure. A client still running after mailWaitMs of real time has
+// the message open: that counts as saved, so the player never waits longer.
+// The poll goes on after the result until the process is reaped.
+void DesktopSharing::watchMail(int pid, std::function<void(MailResult)> onResult) {
     auto gemeldet = std::make_shared<bool>(false);
     auto pruefe = std::make_shared<std::function<void()>>();
     std::weak_ptr<int> alive = alive_;
-    const double warte = mailWaitMs;
+    const double bis = realMs() + mailWaitMs;
     const std::string programm = mailProgram_;
     std::weak_ptr<std::function<void()>> weakPruefe = pruefe;
-    *pruefe = [pid, startedMs, onResult, gemeldet, alive, warte, programm, weakPruefe] {
-        int status = 0;
-        const pid_t r = waitpid(static_cast<pid_t>(pid), &status, WNOHANG);
-        if (r == static_cast<pid_t>(pid) || (r < 0 && errno != EINTR)) {
-            if (!*gemeldet && onResult && !alive.expired()) {
-                *gemeldet = true;
-                const bool ok = r > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-                if (!ok) log("mail: " + programm + " did not take the message");
-                onResult(ok ? MailResult::Saved : MailResult::Failed);
-            }
+    auto melde = [gemeldet, onResult, alive](MailResult r) {
+        if (*gemeldet) return;
+        *gemeldet = true;
+        if (onResult && !alive.expired()) onResult(r);
+    };
+    *pruefe = [pid, melde, bis, programm, weakPruefe] {
+        if (auto r = ended(pid, programm)) {
+            melde(*r);
             return;
         }
-        const bool app = App::hasCurrent();
-        if (!*gemeldet && app && App::current().runtimeMs() - startedMs >= warte) {
-            *gemeldet = true;
-            if (onResult && !alive.expired()) onResult(MailResult::Saved);
-        }
-        if (!app) return;
+        if (realMs() >= bis) melde(MailResult::Saved);
+        if (!App::hasCurrent()) return;
         if (auto self = weakPruefe.lock()) App::current().setTimeout(kMailPollMs, [self] { (*self)(); });
     };
     if (!App::hasCurrent()) {
-        // no clock to poll with: wait for the client here
-        int status = 0;
-        const pid_t r = waitpid(static_cast<pid_t>(pid), &status, 0);
-        const bool ok = r > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-        if (onResult) onResult(ok ? MailResult::Saved : MailResult::Failed);
+        // no clock to poll with: wait for the client here, at most mailWaitMs
+        for (;;) {
+            if (auto r = ended(pid, programm)) {
+                melde(*r);
+                return;
+            }
+            if (realMs() >= bis) break;
+            usleep(static_cast<useconds_t>(kMailPollMs * 1000));
+        }
+        melde(MailResult::Saved);
+        // the client still open is reaped by a thread of its own when it ends
+        std::thread([pid] { waitpid(static_cast<pid_t>(pid), nullptr, 0); }).detach();
         return;
     }
     // the timer's closure holds the poll; the poll holds itself only weakly

@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include <filesystem>
 #include <fstream>
@@ -17,6 +20,7 @@
 #include "core/CoreGame.h"
 #include "kit/Kit.h"
 #include "meldungen/MeldungenKit.h"
+#include "QuibboTexteObj.h"
 #include "platform/DesktopSharing.h"
 #include "platform/SdlBackends.h"
 #include "screens/ErfolgeGalerie.h"
@@ -38,17 +42,6 @@ std::shared_ptr<platform::ImageData> bild(int w = 4, int h = 3) {
 std::string lies(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-// A stand-in for the mail client: a script that writes each argument it
-// receives on a line of its own into args.txt beside it, then exits with `code`.
-std::string mailProgramm(const kit::TempDir& dir, int code = 0) {
-    const std::string out = dir.file("args.txt");
-    const std::string path =
-        dir.write("mailclient", "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" + out + "'\nexit " +
-                                    std::to_string(code) + "\n");
-    chmod(path.c_str(), 0755);
-    return path;
 }
 
 }  // namespace
@@ -139,48 +132,103 @@ TEST(DesktopSharing, MailArgumentVector) {
             << f.subject;
 }
 
-// The mail client gets the texts verbatim (no shell of ours sees them) and
-// the picture's path; its exit decides the one result, reported between frames.
+namespace {
+// Child processes of this test that have ended but were never reaped.
+int zombieChildren() {
+    int n = 0;
+    for (const auto& e : fs::directory_iterator("/proc")) {
+        const std::string name = e.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+        std::ifstream in(e.path() / "stat");
+        std::string stat((std::istreambuf_iterator<char>(in)), {});
+        const size_t close = stat.rfind(')');
+        if (close == std::string::npos) continue;
+        char state = 0;
+        int ppid = 0;
+        if (std::sscanf(stat.c_str() + close + 1, " %c %d", &state, &ppid) == 2 && ppid == getpid() && state == 'Z') ++n;
+    }
+    return n;
+}
+}  // namespace
+
+// The desktop takes the mail path when the shares folder can't be made; the
+// client gets the texts verbatim (no shell of ours sees them) and the path of
+// the picture, written to the temp folder. The one result: started and exited
+// 0, or still open after a short wait, is saved; a start failure or another
+// exit is failed. A client left open is still reaped when it ends.
 TEST(DesktopSharing, MailClientResults) {
     struct Fall {
         const char* name;
-        int exitCode;  // -1: a program that does not exist
+        const char* client;   // the client's shell script after recording its arguments; null: none exists
+        bool pictureFolder;   // the temp folder can take the picture
         MailResult result;
     };
     const Fall faelle[] = {
-        {"handed over", 0, MailResult::Saved},
-        {"client refuses", 3, MailResult::Failed},
-        {"no client", -1, MailResult::Failed},
+        {"exits 0", "exit 0", true, MailResult::Saved},
+        {"exits non-zero", "exit 3", true, MailResult::Failed},
+        {"client missing", nullptr, true, MailResult::Failed},
+        {"stays open", "sleep 3; touch \"$0.ended\"; exit 0", true, MailResult::Saved},
+        {"picture can't be written", "exit 0", false, MailResult::Failed},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         kit::TestApp t;
         t.start();
         kit::TempDir dir;
-        const std::string programm = f.exitCode < 0 ? dir.file("no-such-mail-client") : mailProgramm(dir, f.exitCode);
-        platform::DesktopSharing s(fs::path(dir.path) / "shares", platform::savePng, programm);
+        const std::string args = dir.file("args.txt");
+        std::string programm = dir.file("no-such-mail-client");
+        if (f.client) {
+            programm = dir.write("mailclient", "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" + args +
+                                                   "'\n" + f.client + "\n");
+            chmod(programm.c_str(), 0755);
+        }
+        // the data folder's "shares" is a plain file: no share sheet, so the mail path
+        const std::string shares = dir.write("shares", "a file, not a folder");
+        const fs::path temp = f.pictureFolder ? fs::path(dir.path) / "tmp" : fs::path(shares) / "tmp";
+        fs::create_directories(fs::path(dir.path) / "tmp");
+        platform::DesktopSharing s(shares, platform::savePng, programm, temp);
+        ASSERT_FALSE(s.isShareSheetAvailable());
         const std::string subject = "Quibbo; touch " + dir.file("pwned") + " $(id)";
         std::vector<MailResult> results;
-        s.composeMail(subject, "", "line one\nline two", false, bild(),
-                      [&](MailResult r) { results.push_back(r); });
-        EXPECT_TRUE(results.empty());
-        // the client is a real process: give it real time between frames (2 ms a frame keeps
-        // the 30 s of runtime clock after which a running client counts as handed over far away)
+        s.composeMail(subject, "", "line one\nline two", false, bild(), [&](MailResult r) { results.push_back(r); });
+        EXPECT_TRUE(results.empty()) << "reported between frames";
+        // the client is a real process: give it real time between frames
         ASSERT_TRUE(t.stepUntil(
             [&] {
                 if (results.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
                 return !results.empty();
             },
-            1700));
+            5000));
         t.stepFrames(30);
         ASSERT_EQ(results.size(), 1u);
         EXPECT_EQ(results[0], f.result);
         EXPECT_FALSE(fs::exists(dir.file("pwned")));
-        if (f.exitCode < 0) continue;
-        const fs::path anhang = fs::absolute(fs::path(dir.path) / "shares" / "mail-0001" / "image.png");
-        EXPECT_TRUE(fs::exists(anhang));
+        if (!f.pictureFolder) {
+            EXPECT_FALSE(fs::exists(args)) << "no client without the picture";
+            continue;
+        }
+        if (!f.client) continue;
+        ASSERT_FALSE(s.lastShareFolder.empty());
+        const fs::path anhang = s.lastShareFolder / "image.png";
+        EXPECT_EQ(anhang.parent_path().parent_path(), temp);
+        EXPECT_TRUE(anhang.is_absolute());
+        auto png = platform::ImageData::loadPng(anhang.string());
+        ASSERT_TRUE(png);
+        EXPECT_EQ(png->width, 4);
         EXPECT_EQ(dir.read("args.txt"), "--utf8\n--subject\n" + subject + "\n--body\nline one\nline two\n--attach\n" +
                                             anhang.string() + "\n");
+        if (std::string(f.name) == "stays open") {
+            EXPECT_FALSE(fs::exists(programm + ".ended")) << "the result came while the client was open";
+            ASSERT_TRUE(t.stepUntil(
+                [&] {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                    return fs::exists(programm + ".ended");
+                },
+                5000));
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            t.stepFrames(30);
+        }
+        EXPECT_EQ(zombieChildren(), 0);
     }
 }
 
@@ -262,4 +310,57 @@ TEST(ShareCount, NoticesAndGalleryTogetherEarn37) {
     EXPECT_FALSE(gs->STATS->erfolg_mittleilungsbeduerftig);
     t.stepSeconds(1.1);
     EXPECT_TRUE(gs->STATS->erfolg_mittleilungsbeduerftig);
+}
+
+// The game as the desktop runs it when the data folder's "shares" is a plain
+// file: a share from notice 0 starts xdg-email (found on PATH) with the subject,
+// the body and the picture, and the notice comes back once the client has
+// started, even though the client stays open.
+TEST(NoticeShareByMail, TheMailClientGetsTheTextsAndThePictureAndTheGameGoesOn) {
+    kit::TempDir dir;
+    const std::string args = dir.file("args.txt");
+    fs::create_directories(fs::path(dir.path) / "bin");
+    const std::string fake = dir.write("bin/xdg-email", "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" +
+                                                           args + "'\nsleep 5\n");
+    chmod(fake.c_str(), 0755);
+    const std::string shares = dir.write("shares", "a file, not a folder");
+    fs::create_directories(fs::path(dir.path) / "tmp");
+    const char* oldPath = std::getenv("PATH");
+    const std::string savedPath = oldPath ? oldPath : "";
+    setenv("PATH", (fs::path(dir.path) / "bin").string().append(":").append(savedPath).c_str(), 1);
+    setenv("TMPDIR", (fs::path(dir.path) / "tmp").c_str(), 1);
+
+    kit::TestApp t;
+    t.app.sharing = std::make_unique<platform::DesktopSharing>(shares, platform::savePng);
+    auto gs = core_test::startWorld(t);
+    gs->createErfolgsMeldung(0);
+    auto& m = *gs->erfolgsMeldung;
+    ASSERT_TRUE(m.teilenButton);
+    ASSERT_TRUE(t.stepUntil([&] { return m.armed(); }, 200));
+    const platform::Point p = meldungen_test::mitte(m.teilenButton);
+    t.tap(p.x, p.y);
+    t.stepSeconds(1.1);
+    ASSERT_TRUE(m.screenshot) << "the request is out";
+    ASSERT_TRUE(t.stepUntil(
+        [&] {
+            if (m.screenshot) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            return !m.screenshot;
+        },
+        5000));
+    EXPECT_TRUE(m.spielenButton->visible);
+    EXPECT_EQ(gs->STATS->anzahl_sharings, 1);
+    setenv("PATH", savedPath.c_str(), 1);
+    unsetenv("TMPDIR");
+
+    const std::string aufruf = dir.read("args.txt");
+    EXPECT_NE(aufruf.find("--subject\n" + gs->TEXTE->shareSubject + "\n"), std::string::npos) << aufruf;
+    EXPECT_NE(aufruf.find("--body\n" + gs->TEXTE->shareMessage + "\n"), std::string::npos) << aufruf;
+    const size_t at = aufruf.find("--attach\n");
+    ASSERT_NE(at, std::string::npos) << aufruf;
+    const fs::path bildPfad = aufruf.substr(at + 9, aufruf.find('\n', at + 9) - at - 9);
+    EXPECT_EQ(bildPfad.parent_path().parent_path(), fs::path(dir.path) / "tmp");
+    auto png = platform::ImageData::loadPng(bildPfad.string());
+    ASSERT_TRUE(png);
+    EXPECT_EQ(png->width, 640);
+    EXPECT_TRUE(fs::is_regular_file(shares)) << "the plain file is left alone";
 }

@@ -15,11 +15,14 @@ namespace platform {
 // and then signals its one completion. The mail composer is the desktop's
 // mail client, started through xdg-email with an argument vector (never a
 // shell): subject, body and the picture's path each travel as one argument.
-// Completions and mail results arrive between frames on the app's one thread.
+// The mail's picture goes to a fresh private folder under mailFolder (the
+// user's temp folder), since the mail path is taken when sharesDir can't be
+// made. Completions and mail results arrive between frames on the app's one thread.
 class DesktopSharing : public SharingService {
 public:
     using PngWriter = std::function<bool(const ImageData& image, const std::string& path)>;
-    DesktopSharing(std::filesystem::path sharesDir, PngWriter writePng, std::string mailProgram = "xdg-email");
+    DesktopSharing(std::filesystem::path sharesDir, PngWriter writePng, std::string mailProgram = "xdg-email",
+                   std::filesystem::path mailFolder = {});
     ~DesktopSharing() override;
 
     bool isSupported() const override { return true; }
@@ -32,6 +35,7 @@ public:
                      std::shared_ptr<ImageData> image, std::function<void(MailResult)> onResult) override;
 
     const std::filesystem::path sharesDir;
+    const std::filesystem::path mailFolder;  // empty at construction: the temp folder
     std::filesystem::path lastShareFolder;  // where the latest share or mail picture went
 
     // The mail client's argument vector. `recipients` is the composer's second
@@ -40,8 +44,10 @@ public:
     static std::vector<std::string> mailArguments(const std::string& program, const std::string& subject,
                                                   const std::string& recipients, const std::string& body,
                                                   const std::string& attachment);
-    // How long the mail client may run before the mail counts as handed over.
-    double mailWaitMs = 30000;
+    // How long (real time) the game waits for the mail client: exit 0 within it is
+    // saved, another exit failed; a client still running then holds the message (saved)
+    // and is reaped in the background once it ends.
+    double mailWaitMs = 2000;
 
 private:
     // A fresh folder "<prefix>-NNNN" under sharesDir holding message.txt and
@@ -54,7 +60,9 @@ private:
     void later(std::function<void(DesktopSharing&)> fn);
     // The one result of a mail request, reported between frames.
     void reportMail(std::function<void(MailResult)> onResult, MailResult r);
-    void watchMail(int pid, double startedMs, std::function<void(MailResult)> onResult);
+    void watchMail(int pid, std::function<void(MailResult)> onResult);
+    // The mail's picture as image.png in a fresh folder of mailFolder; empty on failure (logged).
+    std::filesystem::path writeMailPicture(const ImageData& image);
 
     PngWriter writePng_;
     std::string mailProgram_;
