@@ -349,4 +349,61 @@ TEST_F(Sounds, SoundtracksLoopWithoutAGapAtTheSeam) {
         for (int ch = 0; ch < 2; ++ch) EXPECT_LE(std::abs(d.samples[ch] - d.samples[n - 2 + ch]), largestStep);
     }
 }
+
+// The join of a looping soundtrack, in the band above 10 kHz: a lossy encoder
+// that sees silence beyond the file's ends puts a faint tick of noise there.
+// The decoded loop is played round (its end runs into its start) through a
+// high-pass filter; the loudest short window at the join may stand out by
+// less than 6 dB above the loudest elsewhere in the track (a lossy join's
+// tick stands out by 15 dB and more; what is left of a clean one is the
+// coding noise of either end, about -90 dBFS there).
+TEST_F(Sounds, SoundtracksJoinWithoutAHighBandTick) {
+    ASSERT_TRUE(ok) << SDL_GetError();
+    // 8th-order Butterworth high-pass at 10 kHz: four biquads
+    struct Biquad {
+        double b0, b1, b2, a1, a2, x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+        double step(double x) {
+            const double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+            x2 = x1, x1 = x, y2 = y1, y1 = y;
+            return y;
+        }
+    };
+    const double pi = std::acos(-1.0), w0 = 2 * pi * 10000.0 / 44100.0;
+    std::vector<Biquad> highPass;
+    for (int k = 1; k <= 4; ++k) {
+        const double q = 1 / (2 * std::cos((2 * k - 1) * pi / 16)), alpha = std::sin(w0) / (2 * q);
+        const double a0 = 1 + alpha, c = std::cos(w0);
+        highPass.push_back({(1 + c) / 2 / a0, -(1 + c) / a0, (1 + c) / 2 / a0, -2 * c / a0, (1 - alpha) / a0});
+    }
+    for (int k = 1; k <= 5; ++k) {
+        const std::string path = "theme_" + std::to_string(k) + "_soundtrack.mp3";
+        SCOPED_TRACE(path);
+        Decoded d;
+        ASSERT_TRUE(decode(kAssets / path, d)) << Mix_GetError();
+        const long n = static_cast<long>(d.samples.size() / 2), lead = 8192;
+        ASSERT_GT(n, 44100);
+        // both channels; the filter runs in over the last samples, then through the loop from its start
+        std::vector<double> energy(n, 0.0);
+        for (int ch = 0; ch < 2; ++ch) {
+            std::vector<Biquad> f = highPass;
+            for (long i = n - lead; i < 2 * n; ++i) {
+                double y = d.samples[2 * (i % n) + ch];
+                for (Biquad& b : f) y = b.step(y);
+                if (i >= n) energy[i - n] += y * y / 2;
+            }
+        }
+        // 6 ms windows every 3 ms, in dBFS; the join's windows lie within 40 ms of it
+        const long win = 256, hop = 128, near = 1764;
+        double joinDb = -200, restDb = -200;
+        for (long start = 0; start < n; start += hop) {
+            double e = 0;
+            for (long i = start; i < start + win; ++i) e += energy[i % n];
+            const double db = 10 * std::log10(e / win / (32768.0 * 32768.0) + 1e-30);
+            const long fromJoin = std::min(start + win, n - start);  // distance round the loop
+            if (fromJoin <= near) joinDb = std::max(joinDb, db);
+            else if (fromJoin > 4 * near) restDb = std::max(restDb, db);
+        }
+        EXPECT_LT(joinDb, restDb + 6) << "above 10 kHz: join " << joinDb << " dBFS, loudest elsewhere " << restDb << " dBFS";
+    }
+}
 }  // namespace
