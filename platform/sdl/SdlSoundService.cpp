@@ -72,11 +72,9 @@ void SdlSoundService::registerSound(const std::string& id, const std::string& pa
         // opens the file and reads its header; the samples are decoded as they play
         s.music = Mix_LoadMUS(path.c_str());
         if (!s.music) log(path + ": " + Mix_GetError());
-    } else if (deviceOpen_) {
-        s.chunk = Mix_LoadWAV(path.c_str());
-        if (!s.chunk) log(path + ": " + Mix_GetError());
     } else if (!fileReadable(path)) {
         log(path + ": file not found");
+        s.failed = true;
     }
     sounds_[id] = std::move(s);
 }
@@ -177,7 +175,14 @@ void SdlSoundService::play(const std::string& id, double volume) {
         musicOwner_ = id;
         return;
     }
-    if (!it->second.chunk) return;
+    Sound& s = it->second;
+    if (!s.chunk && !s.failed) {
+        // decoded at its first play, so only the sounds heard take memory
+        s.chunk = Mix_LoadWAV(s.path.c_str());
+        s.failed = !s.chunk;
+        if (s.failed) log(s.path + ": " + Mix_GetError());
+    }
+    if (!s.chunk) return;
     int ch = freeChannel();
     if (ch < 0) return;  // every channel busy: this note is dropped
     Mix_Volume(ch, mixVolume(it->second.volume));

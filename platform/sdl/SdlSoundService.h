@@ -11,8 +11,8 @@ typedef struct _Mix_Music Mix_Music;
 
 namespace platform {
 
-// Sound over SDL2_mixer. A short id (an effect, a note) is decoded whole when it is
-// registered; each playback is a mixer channel, so playbacks overlap and each id has
+// Sound over SDL2_mixer. A short id (an effect, a note) is decoded whole at its
+// first play and kept until it is unregistered; each playback is a mixer channel, so playbacks overlap and each id has
 // its own volume. A looping id (a soundtrack) is streamed from its file through the
 // mixer's one music stream and loops without end: one looping id sounds at a time,
 // and playing another one, or the same one again, starts it over in that stream.
@@ -42,7 +42,8 @@ private:
         bool loop = false;
         bool permanent = false;
         double volume = 1;
-        Mix_Chunk* chunk = nullptr;   // short ids; null: the file did not load (silent)
+        Mix_Chunk* chunk = nullptr;   // short ids, once played
+        bool failed = false;          // the file did not decode: silent, logged once
         Mix_Music* music = nullptr;   // looping ids; null: the file did not open (silent)
     };
     struct Fade {
