@@ -250,6 +250,7 @@ void DesktopSharing::watchMail(int pid, std::function<void(MailResult)> onResult
     auto melde = [gemeldet, onResult, alive](MailResult r) {
         if (*gemeldet) return;
         *gemeldet = true;
+        log(r == MailResult::Saved ? "mail: handed to the mail program" : "mail: failed");
         if (onResult && !alive.expired()) onResult(r);
     };
     *pruefe = [pid, melde, bis, programm, weakPruefe] {
