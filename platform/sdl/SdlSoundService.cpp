@@ -161,21 +161,22 @@ void SdlSoundService::play(const std::string& id, double volume) {
         log("sound: play of unknown id '" + id + "'");
         return;
     }
-    if (volume >= 0) it->second.volume = std::clamp(volume, 0.0, 1.0);
+    Sound& s = it->second;
+    if (volume >= 0) s.volume = std::clamp(volume, 0.0, 1.0);
     if (!deviceOpen_) return;
-    if (it->second.loop) {
-        if (!it->second.music) return;
-        if (!musicOwner_.empty() && musicOwner_ != id) log("sound: '" + id + "' takes the music stream from '" + musicOwner_ + "'");
+    if (s.loop) {
+        if (!s.music) return;
+        if (!musicOwner_.empty() && musicOwner_ != id)
+            log("sound: '" + id + "' takes the music stream from '" + musicOwner_ + "'");
         musicOwner_.clear();
-        Mix_VolumeMusic(mixVolume(it->second.volume));
-        if (Mix_PlayMusic(it->second.music, -1) < 0) {
-            log("sound: " + it->second.path + ": " + Mix_GetError());
+        Mix_VolumeMusic(mixVolume(s.volume));
+        if (Mix_PlayMusic(s.music, -1) < 0) {
+            log("sound: " + s.path + ": " + Mix_GetError());
             return;
         }
         musicOwner_ = id;
         return;
     }
-    Sound& s = it->second;
     if (!s.chunk && !s.failed) {
         // decoded at its first play, so only the sounds heard take memory
         s.chunk = Mix_LoadWAV(s.path.c_str());
@@ -185,9 +186,9 @@ void SdlSoundService::play(const std::string& id, double volume) {
     if (!s.chunk) return;
     int ch = freeChannel();
     if (ch < 0) return;  // every channel busy: this note is dropped
-    Mix_Volume(ch, mixVolume(it->second.volume));
-    if (Mix_PlayChannel(ch, it->second.chunk, it->second.loop ? -1 : 0) < 0) {
-        log("sound: " + it->second.path + ": " + Mix_GetError());
+    Mix_Volume(ch, mixVolume(s.volume));
+    if (Mix_PlayChannel(ch, s.chunk, 0) < 0) {
+        log("sound: " + s.path + ": " + Mix_GetError());
         return;
     }
     channelOwner_[ch] = id;

@@ -11,7 +11,8 @@ namespace platform {
 class SoundService {
 public:
     virtual ~SoundService() = default;
-    // Registers a file under an id. loop: plays looping (soundtracks); permanent: kept across unregisterAll.
+    // Registers a file under an id. loop: plays looping without end (soundtracks), streamed
+    // from its file, one looping id sounding at a time; permanent: kept across unregisterAll.
     virtual void registerSound(const std::string& id, const std::string& path, bool loop = false, bool permanent = false) = 0;
     virtual void unregisterSound(const std::string& id) = 0;
     virtual bool isRegistered(const std::string& id) const = 0;
@@ -20,7 +21,8 @@ public:
     // Plays an id; playbacks of one id overlap. Volume < 0 keeps the id's volume.
     virtual void play(const std::string& id, double volume = -1) = 0;
     virtual void stop(const std::string& id) = 0;
-    // Fades the id's volume to target over seconds; onDone runs once on the main thread.
+    // Fades the id's volume to target over seconds; onDone runs once on the main thread,
+    // also when a new fade of the id replaces this one or the id is unregistered first.
     virtual void fade(const std::string& id, double target, double seconds, std::function<void()> onDone = nullptr) = 0;
     virtual void muteAll(bool mute) = 0;   // also silences music
     virtual bool isMuted() const = 0;
