@@ -167,7 +167,7 @@ TEST(DesktopSharing, MailClientResults) {
         {"exits 0", "exit 0", true, MailResult::Saved},
         {"exits non-zero", "exit 3", true, MailResult::Failed},
         {"client missing", nullptr, true, MailResult::Failed},
-        {"stays open", "sleep 3; touch \"$0.ended\"; exit 0", true, MailResult::Saved},
+        {"stays open", "exec >/dev/null 2>&1; sleep 3; touch \"$0.ended\"; exit 0", true, MailResult::Saved},
         {"picture can't be written", "exit 0", false, MailResult::Failed},
     };
     for (const Fall& f : faelle) {
@@ -321,7 +321,7 @@ TEST(NoticeShareByMail, TheMailClientGetsTheTextsAndThePictureAndTheGameGoesOn) 
     const std::string args = dir.file("args.txt");
     fs::create_directories(fs::path(dir.path) / "bin");
     const std::string fake = dir.write("bin/xdg-email", "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" +
-                                                           args + "'\nsleep 5\n");
+                                                           args + "'\nexec >/dev/null 2>&1\nsleep 5\n");
     chmod(fake.c_str(), 0755);
     const std::string shares = dir.write("shares", "a file, not a folder");
     fs::create_directories(fs::path(dir.path) / "tmp");
