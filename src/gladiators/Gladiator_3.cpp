@@ -1,5 +1,7 @@
 #include "gladiators/Gladiator_3.h"
 
+#include "gladiators/GladiatorParameter.h"
+
 const KeyframeTabelle& Gladiator_3::keyframes() {
     // outer ring 0.18, middle 0.07, inner 0.05, the gap up and to the right in keyframe 0;
     // keyframe k is keyframe 0 turned 36 degrees x k counter-clockwise about (0, 10); keyframe 9 repeats 8.
@@ -78,25 +80,4 @@ const KeyframeTabelle& Gladiator_3::keyframes() {
     return tabelle;
 }
 
-const Gladiator::Parameter& Gladiator_3::parameterZeile() {
-    static const Parameter p = [] {
-        Parameter r;
-        r.nummer = 3;
-        r.startKeyframe = 0;
-        r.versatzX = 400;
-        r.versatzY = -400;
-        r.spielDaempfer = 1.25;
-        r.skalierungsBremse = 1.25;
-        r.animationSpeed = 3;
-        r.animationSpeedCounter = 3;
-        r.moveSpeed = 10;
-        r.walkSchritt = 200;
-        r.walkGrenze = 1448;
-        r.radius = 400;
-        r.frei = {20, 40};  // held: the same value
-        return r;
-    }();
-    return p;
-}
-
-Gladiator_3::Gladiator_3(const std::shared_ptr<GameStage>& gs) : Gladiator(gs, keyframes(), parameterZeile()) {}
+Gladiator_3::Gladiator_3(const std::shared_ptr<GameStage>& gs) : Gladiator(gs, keyframes(), gladiatorParameter(3)) {}
