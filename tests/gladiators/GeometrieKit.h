@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <numeric>
 #include <vector>
 
@@ -180,6 +181,45 @@ inline Drehung drehung(const Keyframe& a, const Keyframe& b, const std::vector<s
         d.abweichung = std::max(d.abweichung, abstand(g, punkt(b[i])));
     }
     return d;
+}
+
+// The rigid motion that best carries keyframe a's circles onto keyframe b's
+// (least squares): its turn (degrees, clockwise positive), the point it turns
+// about (undefined for a turn near 0), and the largest distance of a circle
+// of b from a's circle so moved.
+struct Bewegung {
+    double grad = 0;
+    Punkt drehpunkt;
+    double abweichung = 0;
+};
+inline Bewegung starreBewegung(const Keyframe& a, const Keyframe& b, const std::vector<size_t>& kreise) {
+    const Punkt ca = schwerpunkt(a, kreise), cb = schwerpunkt(b, kreise);
+    double sin = 0, cos = 0;
+    for (size_t i : kreise) {
+        const double ax = a[i][0] - ca.x, ay = a[i][1] - ca.y, bx = b[i][0] - cb.x, by = b[i][1] - cb.y;
+        cos += ax * bx + ay * by;
+        sin += ax * by - ay * bx;
+    }
+    Bewegung m;
+    const double w = std::atan2(sin, cos), c = std::cos(w), s = std::sin(w);
+    m.grad = w * 180.0 / M_PI;
+    // the fixed point p = cb + R (p - ca)
+    const double rx = cb.x - (c * ca.x - s * ca.y), ry = cb.y - (s * ca.x + c * ca.y);
+    const double det = (1 - c) * (1 - c) + s * s;
+    if (det > 1e-9) m.drehpunkt = {((1 - c) * rx - s * ry) / det, (s * rx + (1 - c) * ry) / det};
+    else m.drehpunkt = {std::nan(""), std::nan("")};
+    for (size_t i : kreise) {
+        const double ax = a[i][0] - ca.x, ay = a[i][1] - ca.y;
+        m.abweichung = std::max(m.abweichung, abstand(Punkt{cb.x + c * ax - s * ay, cb.y + s * ax + c * ay}, punkt(b[i])));
+    }
+    return m;
+}
+
+// The start keyframe's circles counted by scale, as "0.05 x 12, 0.14 x 1".
+inline std::map<double, int> groessen(const Keyframe& k) {
+    std::map<double, int> r;
+    for (const auto& e : k) ++r[std::round(e[2] * 100) / 100];
+    return r;
 }
 
 }  // namespace geometrie
