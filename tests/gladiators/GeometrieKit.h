@@ -85,6 +85,8 @@ inline double normiert(double grad) {
     return g;
 }
 
+inline double bogen(double grad) { return grad * M_PI / 180.0; }
+
 // Bearing of p about the pivot, degrees (-180 to 180).
 inline double peilung(Punkt p, Punkt pivot = {}) {
     return std::atan2(p.y - pivot.y, p.x - pivot.x) * 180.0 / M_PI;
