@@ -137,6 +137,14 @@ inline std::pair<double, double> abstaende(const Keyframe& k, const std::vector<
     return {nah, fern};
 }
 
+// The farthest circle centre from the centre in any keyframe.
+inline double fernsterKreis(const KeyframeTabelle& t) {
+    double r = 0;
+    for (const auto& k : t)
+        for (const auto& e : k) r = std::max(r, abstand(e));
+    return r;
+}
+
 // The farthest body edge from the centre in any keyframe (start keyframe's sizes).
 inline double reichweite(const KeyframeTabelle& t, size_t startKeyframe) {
     double r = 0;

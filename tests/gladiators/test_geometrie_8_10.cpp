@@ -55,7 +55,7 @@ TEST(Geometrie8, ThreeBandsTurningInPlaceAtTheirOwnRates) {
         EXPECT_LE(r.weitesterAbstand, 24 + 1);
         EXPECT_NEAR(r.luecke, 43, 3);
     }
-    EXPECT_LE(abstaende(t[0], alle(t[0])).second, 767);
+    EXPECT_LE(fernsterKreis(t), 767);
     // shown 0.01 below the table scale
     EXPECT_NEAR(reichweite(t, 0) - koerperRadius(0.01), 915, 5) << "farthest shown body edge";
 }
@@ -64,6 +64,7 @@ TEST(Geometrie9, AThreeLobedRingRockingThrough162Degrees) {
     const auto& t = tabelle(9);
     ASSERT_EQ(t.size(), 18u);
     pruefeGrenzen(9, -499, 553, -551, 503);
+    EXPECT_LE(fernsterKreis(t), 555);
     const auto ring = kreise(4, 23);
     for (size_t k = 0; k < t.size(); ++k) {
         SCOPED_TRACE("keyframe " + std::to_string(k));
@@ -71,7 +72,7 @@ TEST(Geometrie9, AThreeLobedRingRockingThrough162Degrees) {
         const auto d = abstaende(t[k], ring);
         EXPECT_GE(d.first, 252 - halb);
         EXPECT_LE(d.second, 441 + halb);
-        EXPECT_LE(abstaende(t[k], alle(t[k])).second, 555);
+        
         // 18 degrees counter-clockwise per step to keyframe 9, then back
         const Drehung r = drehung(t[k], t[(k + 1) % t.size()], alle(t[k]));
         EXPECT_NEAR(r.grad, k < 9 ? -18 : 18, 1);
@@ -110,7 +111,7 @@ TEST(Geometrie10, ACoreAndTwoWavyArmsSwingingForthAndBack) {
     const auto& t = tabelle(10);
     ASSERT_EQ(t.size(), 16u);
     pruefeGrenzen(10, -302, 815, -744, 183);
-    EXPECT_LE(abstaende(t[0], alle(t[0])).second, 883 + halb);
+    EXPECT_LE(fernsterKreis(t), 883 + halb);
     EXPECT_NEAR(reichweite(t, 5), 929, 30) << "farthest body edge";
     const std::vector<size_t> armA = {29, 5, 6, 7, 8, 10, 11, 12, 15, 13};
     const std::vector<size_t> armB = {25, 26, 4, 27, 28, 9, 24, 23, 14, 22};
