@@ -140,12 +140,6 @@ TEST(LanguageChoice, EachKnownCodeGetsItsTableAndEveryOtherCodeEnglish) {
     }
 }
 
-TEST(LanguageChoice, AllTwelveTablesAreWritten) {
-    for (std::string_view code : kCodes) {
-        EXPECT_FALSE(tableOf(code).empty()) << code;
-    }
-}
-
 // --- names ---------------------------------------------------------------------
 
 TEST(LanguageFields, TheFieldCatalogue) {

@@ -51,7 +51,7 @@ bool isCjk(char32_t c) {
 
 // Closing marks that must not begin a line; they stay with the character before.
 bool noLineStart(char32_t c) {
-    static const std::u32string marks = U"、。，．：；！？）」』】〕〉》〙〗ー々ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮ…・,.!?;:)";
+    static const std::u32string marks = U"、。，．：；！？）」』】〕〉》〙〗ー々ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮ…・,.!?;:)»%";
     return marks.find(c) != std::u32string::npos;
 }
 
@@ -82,8 +82,12 @@ struct Metrics {
     }
 };
 
+constexpr char32_t kNoBreakSpace = 0xA0;
+
 // Splits one paragraph into units that wrap as a whole: runs of blanks, words, and
-// single CJK characters (with any closing mark after them).
+// single CJK characters (with any closing mark after them). A closing mark keeps
+// what it closes even across blanks ("Réussi !" is one unit), and a no-break
+// space glues its neighbours into one unit.
 std::vector<std::u32string> units(const std::vector<char32_t>& p) {
     std::vector<std::u32string> out;
     std::u32string cur;
@@ -92,12 +96,21 @@ std::vector<std::u32string> units(const std::vector<char32_t>& p) {
         cur.clear();
     };
     for (char32_t c : p) {
+        const bool glued = !cur.empty() && cur.back() == kNoBreakSpace;
         if (isBreakSpace(c)) {
             if (!cur.empty() && !isBreakSpace(cur.back())) flush();
             cur += c;
-        } else if (noLineStart(c)) {
+        } else if (c == kNoBreakSpace) {
             if (!cur.empty() && isBreakSpace(cur.back())) flush();
+            cur += c;
+        } else if (noLineStart(c)) {
+            if (!cur.empty() && isBreakSpace(cur.back()) && !out.empty() && !isBreakSpace(out.back()[0])) {
+                cur = out.back() + cur;  // the blanks and the mark join the word before
+                out.pop_back();
+            }
             cur += c;  // stays with what it closes
+        } else if (glued) {
+            cur += c;
         } else if (isCjk(c)) {
             flush();
             cur += c;
@@ -110,8 +123,13 @@ std::vector<std::u32string> units(const std::vector<char32_t>& p) {
     return out;
 }
 
-std::vector<std::u32string> wrap(const std::vector<char32_t>& text, double maxW, const Metrics& m) {
-    std::vector<std::u32string> lines;
+struct WrappedLine {
+    std::u32string text;
+    bool splitWord = false;  // the line ends inside a unit too wide for any line
+};
+
+std::vector<WrappedLine> wrap(const std::vector<char32_t>& text, double maxW, const Metrics& m) {
+    std::vector<WrappedLine> lines;
     std::vector<char32_t> para;
     auto wrapPara = [&] {
         std::u32string line;
@@ -123,24 +141,31 @@ std::vector<std::u32string> wrap(const std::vector<char32_t>& text, double maxW,
                 continue;
             }
             if (!line.empty()) {
-                lines.push_back(line);
+                lines.push_back({line});
                 line.clear();
             }
             if (m.width(u) <= maxW + 1e-9) {
                 line = u;
                 continue;
             }
-            // A unit wider than the whole line is broken between characters.
+            // A unit wider than the whole line is broken between characters, best
+            // at a no-break space (which then vanishes), never before a closing mark.
             for (char32_t c : u) {
                 std::u32string next = line + c;
                 if (!line.empty() && m.width(next) > maxW + 1e-9) {
-                    lines.push_back(line);
-                    next = std::u32string(1, c);
+                    std::u32string carried;
+                    if (noLineStart(c) && line.size() > 1) {
+                        carried = line.back();  // the mark takes the character it closes along
+                        line.pop_back();
+                    }
+                    while (!line.empty() && line.back() == kNoBreakSpace) line.pop_back();
+                    lines.push_back({line, true});
+                    next = c == kNoBreakSpace ? carried : carried + c;
                 }
                 line = std::move(next);
             }
         }
-        lines.push_back(line);
+        lines.push_back({line});
         para.clear();
     };
     for (char32_t c : text) {
@@ -174,6 +199,7 @@ const std::vector<TextField::PlacedGlyph>& TextField::layout() const {
     layoutKey_ = std::move(key);
     layoutFont_ = font;
     layout_.clear();
+    lines_.clear();
     textW_ = textH_ = 0;
     if (!font) {
         if (loggedFonts().insert(fontName).second)
@@ -184,15 +210,16 @@ const std::vector<TextField::PlacedGlyph>& TextField::layout() const {
     const double scale = font->size > 0 ? fontSize / font->size : 1;
     Metrics m{*font};
     const double maxW = scale > 0 ? boxWidth / scale : 0;
-    std::vector<std::u32string> lines = wrap(decodeUtf8(text), maxW, m);
+    std::vector<WrappedLine> lines = wrap(decodeUtf8(text), maxW, m);
     textH_ = lines.size() * font->lineHeight * scale;
     double top = 0;
     if (vAlign == VAlign::Center) top = (boxHeight - textH_) / 2;
     if (vAlign == VAlign::Bottom) top = boxHeight - textH_;
     for (size_t li = 0; li < lines.size(); ++li) {
-        const std::u32string& line = lines[li];
+        const std::u32string& line = lines[li].text;
         double lw = m.width(line) * scale;
         textW_ = std::max(textW_, lw);
+        lines_.push_back({line, lw, lines[li].splitWord});
         double left = 0;
         if (hAlign == HAlign::Center) left = (boxWidth - lw) / 2;
         if (hAlign == HAlign::Right) left = boxWidth - lw;
@@ -211,6 +238,11 @@ const std::vector<TextField::PlacedGlyph>& TextField::layout() const {
         }
     }
     return layout_;
+}
+
+const std::vector<TextField::Line>& TextField::lines() const {
+    layout();
+    return lines_;
 }
 
 double TextField::textHeight() const {
