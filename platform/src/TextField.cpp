@@ -57,9 +57,13 @@ bool noLineStart(char32_t c) {
 
 bool isBreakSpace(char32_t c) { return c == U' ' || c == 0x3000 || c == U'\t'; }
 
+constexpr char32_t kNoBreakSpace = 0xA0;
+constexpr char32_t kSoftHyphen = 0xAD;  // a break inside a word, shown as "-" only there
+
 struct Metrics {
     const BitmapFont& font;
     double advance(char32_t c) const {
+        if (c == kSoftHyphen) return 0;
         if (auto it = font.glyphs.find(static_cast<int>(c)); it != font.glyphs.end()) return it->second.xAdvance;
         if (c == 0x3000) return font.size;
         if (c == U' ' || c == 0xA0 || c == U'\t') {
@@ -78,11 +82,10 @@ struct Metrics {
         while (end > 0 && isBreakSpace(s[end - 1])) --end;  // trailing blanks take no room
         double w = 0;
         for (size_t i = 0; i < end; ++i) w += advance(s[i]) + (i > 0 ? kerning(s[i - 1], s[i]) : 0);
+        if (end > 0 && s[end - 1] == kSoftHyphen) w += advance(U'-');  // the line ends at it
         return w;
     }
 };
-
-constexpr char32_t kNoBreakSpace = 0xA0;
 
 // Splits one paragraph into units that wrap as a whole: runs of blanks, words, and
 // single CJK characters (with any closing mark after them). A closing mark keeps
@@ -115,7 +118,9 @@ std::vector<std::u32string> units(const std::vector<char32_t>& p) {
             flush();
             cur += c;
         } else {
-            if (!cur.empty() && (isBreakSpace(cur.back()) || isCjk(cur.back()) || noLineStart(cur.back()))) flush();
+            if (!cur.empty() && (isBreakSpace(cur.back()) || isCjk(cur.back()) || noLineStart(cur.back()) ||
+                                 cur.back() == kSoftHyphen))
+                flush();
             cur += c;
         }
     }
@@ -126,46 +131,77 @@ std::vector<std::u32string> units(const std::vector<char32_t>& p) {
 struct WrappedLine {
     std::u32string text;
     bool splitWord = false;  // the line ends inside a unit too wide for any line
+    bool wrapped = false;    // begun by wrapping
 };
+
+// Greedy wrap of one paragraph at maxW.
+std::vector<WrappedLine> wrapParagraph(const std::vector<std::u32string>& parts, double maxW, const Metrics& m) {
+    std::vector<WrappedLine> lines;
+    std::u32string line;
+    for (const auto& u : parts) {
+        bool blank = isBreakSpace(u[0]);
+        std::u32string candidate = line + u;
+        if (blank || m.width(candidate) <= maxW + 1e-9) {
+            line = std::move(candidate);
+            continue;
+        }
+        if (!line.empty()) {
+            lines.push_back({line});
+            line.clear();
+        }
+        if (m.width(u) <= maxW + 1e-9) {
+            line = u;
+            continue;
+        }
+        // A unit wider than the whole line is broken between characters, best
+        // at a no-break space (which then vanishes), never before a closing mark.
+        for (char32_t c : u) {
+            std::u32string next = line + c;
+            if (!line.empty() && m.width(next) > maxW + 1e-9) {
+                std::u32string carried;
+                if (noLineStart(c) && line.size() > 1) {
+                    carried = line.back();  // the mark takes the character it closes along
+                    line.pop_back();
+                }
+                while (!line.empty() && line.back() == kNoBreakSpace) line.pop_back();
+                lines.push_back({line, true});
+                next = c == kNoBreakSpace ? carried : carried + c;
+            }
+            line = std::move(next);
+        }
+    }
+    lines.push_back({line});
+    for (std::size_t i = 1; i < lines.size(); ++i) lines[i].wrapped = true;
+    return lines;
+}
+
+// A paragraph that breaks between CJK characters is wrapped to balanced lines:
+// the narrowest width that keeps the greedy line count, so that the last line
+// never holds a lone character or two.
+std::vector<WrappedLine> wrapBalanced(const std::vector<char32_t>& para, double maxW, const Metrics& m) {
+    const std::vector<std::u32string> parts = units(para);
+    std::vector<WrappedLine> lines = wrapParagraph(parts, maxW, m);
+    const bool cjk = std::any_of(para.begin(), para.end(), isCjk);
+    if (!cjk || lines.size() < 2) return lines;
+    auto broken = [](const std::vector<WrappedLine>& ls) {
+        return std::any_of(ls.begin(), ls.end(), [](const WrappedLine& l) { return l.splitWord; });
+    };
+    const bool wasBroken = broken(lines);
+    double lo = 0, hi = maxW;
+    for (int i = 0; i < 24 && hi - lo > 0.5; ++i) {
+        const double mid = (lo + hi) / 2;
+        auto trial = wrapParagraph(parts, mid, m);
+        if (trial.size() <= lines.size() && (wasBroken || !broken(trial))) hi = mid;
+        else lo = mid;
+    }
+    return wrapParagraph(parts, hi, m);
+}
 
 std::vector<WrappedLine> wrap(const std::vector<char32_t>& text, double maxW, const Metrics& m) {
     std::vector<WrappedLine> lines;
     std::vector<char32_t> para;
     auto wrapPara = [&] {
-        std::u32string line;
-        for (auto& u : units(para)) {
-            bool blank = isBreakSpace(u[0]);
-            std::u32string candidate = line + u;
-            if (blank || m.width(candidate) <= maxW + 1e-9) {
-                line = std::move(candidate);
-                continue;
-            }
-            if (!line.empty()) {
-                lines.push_back({line});
-                line.clear();
-            }
-            if (m.width(u) <= maxW + 1e-9) {
-                line = u;
-                continue;
-            }
-            // A unit wider than the whole line is broken between characters, best
-            // at a no-break space (which then vanishes), never before a closing mark.
-            for (char32_t c : u) {
-                std::u32string next = line + c;
-                if (!line.empty() && m.width(next) > maxW + 1e-9) {
-                    std::u32string carried;
-                    if (noLineStart(c) && line.size() > 1) {
-                        carried = line.back();  // the mark takes the character it closes along
-                        line.pop_back();
-                    }
-                    while (!line.empty() && line.back() == kNoBreakSpace) line.pop_back();
-                    lines.push_back({line, true});
-                    next = c == kNoBreakSpace ? carried : carried + c;
-                }
-                line = std::move(next);
-            }
-        }
-        lines.push_back({line});
+        for (auto& l : wrapBalanced(para, maxW, m)) lines.push_back(std::move(l));
         para.clear();
     };
     for (char32_t c : text) {
@@ -219,7 +255,7 @@ const std::vector<TextField::PlacedGlyph>& TextField::layout() const {
         const std::u32string& line = lines[li].text;
         double lw = m.width(line) * scale;
         textW_ = std::max(textW_, lw);
-        lines_.push_back({line, lw, lines[li].splitWord});
+        lines_.push_back({line, lw, lines[li].splitWord, lines[li].wrapped});
         double left = 0;
         if (hAlign == HAlign::Center) left = (boxWidth - lw) / 2;
         if (hAlign == HAlign::Right) left = boxWidth - lw;
@@ -227,6 +263,10 @@ const std::vector<TextField::PlacedGlyph>& TextField::layout() const {
         double lineY = top + li * font->lineHeight * scale;
         for (size_t i = 0; i < line.size(); ++i) {
             char32_t c = line[i];
+            if (c == kSoftHyphen) {
+                if (i + 1 < line.size()) continue;
+                c = U'-';
+            }
             if (i > 0) pen += m.kerning(line[i - 1], c);
             auto it = font->glyphs.find(static_cast<int>(c));
             if (it != font->glyphs.end() && !isBreakSpace(c) && c != 0xA0 && it->second.region.width > 0 &&

@@ -131,7 +131,7 @@ const LanguageTable& Language_de() {
         {"erfolg_36_Copy", "…du hast mich 5.000 Mal dirigiert."},
         {"erfolg_37_Headline", "Muss ich's allen erzählen?"},
         {"erfolg_37_Copy", "…fünfmal geteilt, Versuche mitgezählt."},
-        {"erfolg_38_Headline", "Sendungsbewusstsein!"},
+        {"erfolg_38_Headline", "Sendungs\u00adbewusstsein!"},
         {"erfolg_38_Copy", "…zehnmal geteilt, Versuche mitgezählt."},
         {"erfolg_39_Headline", "Spamschleuder!"},
         {"erfolg_39_Copy", "…zwanzigmal geteilt, Versuche mitgezählt."},

@@ -169,7 +169,7 @@ const LanguageTable& Language_it() {
         {"erfolg_51_Copy", "Quasi quattro ore di Quibbo... ho perso la cognizione del tempo."},
         {"erfolg_52_Headline", "Meglio due volte, per sicurezza..."},
         {"erfolg_52_Copy", "Ho visto il tutorial due volte... e allora?"},
-        {"erfolg_53_Headline", "Immune all'apprendimento?"},
+        {"erfolg_53_Headline", "Immune all'appren\u00addimento?"},
         {"erfolg_53_Copy", "Terza visita al tutorial :-)"},
         {"erfolg_54_Headline", "Niente tentennamenti"},
         {"erfolg_54_Copy", "Dritto al punto: almeno due assimilati ogni tre tocchi."},

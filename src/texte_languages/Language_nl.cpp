@@ -115,7 +115,7 @@ const LanguageTable& Language_nl() {
         {"erfolg_28_Copy", "...tien keer tegen grotere afgeketst, volkomen hulpeloos."},
         {"erfolg_29_Headline", "Daar kick ik op!"},
         {"erfolg_29_Copy", "...20 keer achter elkaar tegen grotere afgeketst. Dat was geen toeval!"},
-        {"erfolg_30_Headline", "Flipperkampioen!"},
+        {"erfolg_30_Headline", "Flipper\u00adkampioen!"},
         {"erfolg_30_Copy", "...40 keer achter elkaar afgeketst."},
         {"erfolg_31_Headline", "De bliksem!"},
         {"erfolg_31_Copy", "...80 keer achter elkaar afgeketst."},

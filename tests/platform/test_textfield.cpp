@@ -49,6 +49,7 @@ TEST_F(FontFixture, WrappingAndLineBreaks) {
         {"abcdefgh", 35, {3, 3, 2}, 30},       // a word wider than the box breaks between characters
         {"日本語です", 25, {2, 2, 1}, 20},      // CJK breaks between characters
         {"日本。", 20, {1, 2}, 20},              // a closing mark never starts a line
+        {"日本語です日", 50, {3, 3}, 30},        // CJK lines are balanced: no lone last character
         {"", 100, {}, 0},
     };
     for (const auto& c : cases) {
@@ -70,12 +71,22 @@ TEST_F(FontFixture, ClosingMarksAndNoBreakSpacesNeverStartALine) {
         {"aa!\u00a0bb cc", 60, {"aa!\u00a0bb", "cc"}, false},
         {"aa!\u00a0bb", 40, {"aa!", "bb"}, true},            // too wide: broken at the no-break space, which goes
         {"abcd!", 40, {"abc", "d!"}, true},                    // broken mid-word: the mark takes a letter along
+        {"ab\u00adcdef", 40, {"ab\u00ad", "cdef"}, false},    // a soft hyphen is a break inside the word
+        {"ab\u00adcd", 40, {"ab\u00adcd"}, false},
     };
     for (const auto& c : cases) {
         TextField tf(c.box, 200, c.text, "Mono", 10);
         EXPECT_EQ(lineTexts(tf), c.lines) << c.text;
         EXPECT_EQ(tf.lines().front().splitWord, c.split) << c.text;
     }
+    TextField hyphen(40, 200, "ab\u00adcdef", "Mono", 10);
+    hyphen.hAlign = HAlign::Left;
+    ASSERT_EQ(hyphen.layout().size(), 7u);  // "ab-" and "cdef": shown as a hyphen where the line breaks
+    EXPECT_EQ(hyphen.layout()[2].glyph->id, '-');
+    EXPECT_DOUBLE_EQ(hyphen.lines()[0].width, 30);
+    TextField joined(100, 200, "ab\u00adcd", "Mono", 10);
+    EXPECT_EQ(joined.layout().size(), 4u);  // and not at all inside a line
+    EXPECT_DOUBLE_EQ(joined.textWidth(), 40);
     TextField glued(500, 50, "a\u00a0b", "Mono", 10);
     glued.hAlign = HAlign::Left;
     ASSERT_EQ(glued.layout().size(), 2u);  // drawn as a blank of a space's width

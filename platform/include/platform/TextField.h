@@ -39,9 +39,10 @@ public:
     Rectangle boundsIn(const Matrix& toTarget) const override;
     void render(RenderContext& ctx, const Matrix& global, double alpha) const override;
 
-    // The laid-out lines: their characters, width in local units, and whether the
-    // line ends inside a word that no line could hold whole.
-    struct Line { std::u32string text; double width; bool splitWord; };
+    // The laid-out lines: their characters, width in local units, whether the
+    // line ends inside a word that no line could hold whole, and whether it was
+    // begun by wrapping (not by the text's start or a "\n").
+    struct Line { std::u32string text; double width; bool splitWord; bool wrapped; };
     const std::vector<Line>& lines() const;
 
     struct PlacedGlyph { const Glyph* glyph; double x, y, scale; };
