@@ -58,7 +58,7 @@ const LanguageTable& Language_ru() {
         {"nummer_short", "N°"},
         // achievements
         {"erfolg_0_Headline", "Я герой!"},
-        {"erfolg_0_Copy", "Я рискнул опробовать это приложение… и Oskabel меня за это обожает!"},
+        {"erfolg_0_Copy", "Ты решился меня опробовать… и Oskabel тебя за это обожает!"},
         {"erfolg_1_Headline", "Выход найден!"},
         {"erfolg_1_Copy", "…теперь я знаю, как отсюда выбраться."},
         {"erfolg_2_Headline", "На темную сторону!"},

@@ -58,7 +58,7 @@ const LanguageTable& Language_zh() {
         {"nummer_short", "第"},
         // achievements
         {"erfolg_0_Headline", "我是大英雄！\n "},
-        {"erfolg_0_Copy", "我正在大胆试玩这个应用……Oskabel 爱死我了！\n "},
+        {"erfolg_0_Copy", "你正在大胆试玩我……Oskabel 爱死你了！\n "},
         {"erfolg_1_Headline", "找到出口了！\n "},
         {"erfolg_1_Copy", "……现在我知道怎么离开了。"},
         {"erfolg_2_Headline", "投向黑暗面！\n "},
