@@ -18,6 +18,7 @@
 #include "TextJoins.h"
 #include "Utf16.h"
 #include "platform/BitmapFont.h"
+#include "screens/PauseMenu.h"
 #include "platform/TextField.h"
 #include "platform/Texture.h"
 #include "texte_languages/LanguageFields.h"
@@ -349,6 +350,18 @@ TEST_P(TextLayout, LongestHomeLabelFillsItsDiscAsFarAsTheButtonsAllow) {
             << lang.code << ": the " << which << " label fills only " << longest * 100
             << " % of its disc, and the font could be larger";
     }
+}
+
+TEST_P(TextLayout, PauseTitleKeepsRoomFromTheHomeButton) {
+    // The title is centred on the menu's centre in a 512 x 512 field; the home
+    // button, a disc 120 px across, rests at (150, 90) from that centre.
+    TextField title(512, 512, lang.get("pauseLabel"), kLabelFontName, PauseMenu::titleSize(lang.code), 0xFFFFFF);
+    const Ink ink = inkOf(title);
+    ASSERT_TRUE(ink.any);
+    const double nearestX = std::clamp(150.0, ink.left - 256, ink.right - 256);
+    const double nearestY = std::clamp(90.0, ink.top - 256, ink.bottom - 256);
+    const double gap = std::hypot(150.0 - nearestX, 90.0 - nearestY) - 60;
+    EXPECT_GE(gap, 25) << lang.code << ": \"" << title.text << "\"";
 }
 
 INSTANTIATE_TEST_SUITE_P(AllLanguages, TextLayout, ::testing::ValuesIn(kCodes), codeName);
