@@ -78,6 +78,7 @@ int bakeFont(const FontJob& job, const std::string& dir) {
         base -= (lineHeight - wanted) / 2;
         lineHeight = wanted;
     }
+    base += static_cast<int>(lineHeight * job.dropLines + 0.5);
     std::ofstream out(dir + "/" + job.baseName + ".fnt");
     out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<font>\n";
     out << "  <info face=\"MoonFlowerBold\" size=\"" << static_cast<int>(job.pixelSize * job.unitsPerPixel + 0.5)

@@ -23,6 +23,8 @@ struct FontJob {
     // Line height in ems; 0 keeps the face's own. The glyphs stay centred in
     // the line: the baseline moves by half the difference.
     double lineHeightEm = 0;
+    // Moves the glyphs down in their line by this share of the line height.
+    double dropLines = 0;
 };
 
 // Writes DIR/baseName.png and DIR/baseName.fnt; returns the number of code

@@ -68,6 +68,10 @@ int main(int argc, char** argv) {
     // Noto CJK's own line height (1.45 em) leaves two lines of a headline no
     // room in its field; 1.25 em still keeps the lines well apart.
     for (FontJob* job : {&japanese, &korean, &chinese}) job->lineHeightEm = 1.25;
+    // The Chinese texts close with "\n " (a blank line that lifts them by half a
+    // line) and the screens raise the Chinese titles and badges: the Chinese
+    // glyphs sit nearly half a line low, so that both come out centred.
+    chinese.dropLines = 0.45;
 
     addJoins(latin.codePoints, false);
     addRange(latin.codePoints, 0xc0, 0xff);  // the Latin-1 letters, for texts added later
