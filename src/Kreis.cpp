@@ -5,6 +5,7 @@
 #include "Arena.h"
 #include "GameStage.h"
 #include "QuibboTexteObj.h"
+#include "TextJoins.h"
 #include "platform/App.h"
 
 namespace {
@@ -348,10 +349,7 @@ void Kreis::createArenaKreis(const IconArray& iconArray, int index, double scale
     gladiatornummerBG->addChild(platform::Image::centred(texture("kreis_schwarz"), zh ? 0.8 : 0.7));
     gladiatornummerBG->flatten();
     const std::string nummer = std::to_string(index);
-    const std::string kurz = text(&QuibboTexteObj::nummer_short);
-    std::string beschriftung = kurz + nummer;
-    if (country == "ko") beschriftung = nummer + kurz;
-    if (zh) beschriftung = kurz + nummer + "号\n ";
+    const std::string beschriftung = numberBadge(country, text(&QuibboTexteObj::nummer_short), index);
     double size = 340;
     if (country == "ja") size = 220;
     else if (country == "pt") size = 280;

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -17,6 +18,7 @@
 #include "WindowRenderer.h"
 #include "platform/CommandLine.h"
 #include "platform/DesktopSharing.h"
+#include "platform/Locale.h"
 #include "platform/Log.h"
 #include "platform/SdlBackends.h"
 
@@ -29,6 +31,7 @@ constexpr int kDefaultScreenHeight = 1920;
 constexpr long kHeadlessDefaultFrames = 600;
 constexpr int kMaxStepsPerLoop = 4;
 
+// The environment's languages first (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), then SDL's list.
 std::vector<std::string> preferredLanguages() {
     std::vector<std::string> out;
     SDL_Locale* locales = SDL_GetPreferredLocales();
@@ -38,7 +41,7 @@ std::vector<std::string> preferredLanguages() {
         out.push_back(code);
     }
     SDL_free(locales);
-    return out;
+    return preferredLanguagesFromEnvironment([](const char* name) { return std::getenv(name); }, out);
 }
 
 std::string defaultDataDir() {

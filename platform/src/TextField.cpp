@@ -51,15 +51,19 @@ bool isCjk(char32_t c) {
 
 // Closing marks that must not begin a line; they stay with the character before.
 bool noLineStart(char32_t c) {
-    static const std::u32string marks = U"、。，．：；！？）」』】〕〉》〙〗ー々ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮ…・,.!?;:)";
+    static const std::u32string marks = U"、。，．：；！？）」』】〕〉》〙〗ー々ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮ…・,.!?;:)»%";
     return marks.find(c) != std::u32string::npos;
 }
 
 bool isBreakSpace(char32_t c) { return c == U' ' || c == 0x3000 || c == U'\t'; }
 
+constexpr char32_t kNoBreakSpace = 0xA0;
+constexpr char32_t kSoftHyphen = 0xAD;  // a break inside a word, shown as "-" only there
+
 struct Metrics {
     const BitmapFont& font;
     double advance(char32_t c) const {
+        if (c == kSoftHyphen) return 0;
         if (auto it = font.glyphs.find(static_cast<int>(c)); it != font.glyphs.end()) return it->second.xAdvance;
         if (c == 0x3000) return font.size;
         if (c == U' ' || c == 0xA0 || c == U'\t') {
@@ -78,12 +82,15 @@ struct Metrics {
         while (end > 0 && isBreakSpace(s[end - 1])) --end;  // trailing blanks take no room
         double w = 0;
         for (size_t i = 0; i < end; ++i) w += advance(s[i]) + (i > 0 ? kerning(s[i - 1], s[i]) : 0);
+        if (end > 0 && s[end - 1] == kSoftHyphen) w += advance(U'-');  // the line ends at it
         return w;
     }
 };
 
 // Splits one paragraph into units that wrap as a whole: runs of blanks, words, and
-// single CJK characters (with any closing mark after them).
+// single CJK characters (with any closing mark after them). A closing mark keeps
+// what it closes even across blanks ("Réussi !" is one unit), and a no-break
+// space glues its neighbours into one unit.
 std::vector<std::u32string> units(const std::vector<char32_t>& p) {
     std::vector<std::u32string> out;
     std::u32string cur;
@@ -92,17 +99,28 @@ std::vector<std::u32string> units(const std::vector<char32_t>& p) {
         cur.clear();
     };
     for (char32_t c : p) {
+        const bool glued = !cur.empty() && cur.back() == kNoBreakSpace;
         if (isBreakSpace(c)) {
             if (!cur.empty() && !isBreakSpace(cur.back())) flush();
             cur += c;
-        } else if (noLineStart(c)) {
+        } else if (c == kNoBreakSpace) {
             if (!cur.empty() && isBreakSpace(cur.back())) flush();
+            cur += c;
+        } else if (noLineStart(c)) {
+            if (!cur.empty() && isBreakSpace(cur.back()) && !out.empty() && !isBreakSpace(out.back()[0])) {
+                cur = out.back() + cur;  // the blanks and the mark join the word before
+                out.pop_back();
+            }
             cur += c;  // stays with what it closes
+        } else if (glued) {
+            cur += c;
         } else if (isCjk(c)) {
             flush();
             cur += c;
         } else {
-            if (!cur.empty() && (isBreakSpace(cur.back()) || isCjk(cur.back()) || noLineStart(cur.back()))) flush();
+            if (!cur.empty() && (isBreakSpace(cur.back()) || isCjk(cur.back()) || noLineStart(cur.back()) ||
+                                 cur.back() == kSoftHyphen))
+                flush();
             cur += c;
         }
     }
@@ -110,37 +128,80 @@ std::vector<std::u32string> units(const std::vector<char32_t>& p) {
     return out;
 }
 
-std::vector<std::u32string> wrap(const std::vector<char32_t>& text, double maxW, const Metrics& m) {
-    std::vector<std::u32string> lines;
+struct WrappedLine {
+    std::u32string text;
+    bool splitWord = false;  // the line ends inside a unit too wide for any line
+    bool wrapped = false;    // begun by wrapping
+};
+
+// Greedy wrap of one paragraph at maxW.
+std::vector<WrappedLine> wrapParagraph(const std::vector<std::u32string>& parts, double maxW, const Metrics& m) {
+    std::vector<WrappedLine> lines;
+    std::u32string line;
+    for (const auto& u : parts) {
+        bool blank = isBreakSpace(u[0]);
+        std::u32string candidate = line + u;
+        if (blank || m.width(candidate) <= maxW + 1e-9) {
+            line = std::move(candidate);
+            continue;
+        }
+        if (!line.empty()) {
+            lines.push_back({line});
+            line.clear();
+        }
+        if (m.width(u) <= maxW + 1e-9) {
+            line = u;
+            continue;
+        }
+        // A unit wider than the whole line is broken between characters, best
+        // at a no-break space (which then vanishes), never before a closing mark.
+        for (char32_t c : u) {
+            std::u32string next = line + c;
+            if (!line.empty() && m.width(next) > maxW + 1e-9) {
+                std::u32string carried;
+                if (noLineStart(c) && line.size() > 1) {
+                    carried = line.back();  // the mark takes the character it closes along
+                    line.pop_back();
+                }
+                while (!line.empty() && line.back() == kNoBreakSpace) line.pop_back();
+                lines.push_back({line, true});
+                next = c == kNoBreakSpace ? carried : carried + c;
+            }
+            line = std::move(next);
+        }
+    }
+    lines.push_back({line});
+    for (std::size_t i = 1; i < lines.size(); ++i) lines[i].wrapped = true;
+    return lines;
+}
+
+// A paragraph that breaks between CJK characters is wrapped to balanced lines:
+// the narrowest width that keeps the greedy line count, so that the last line
+// never holds a lone character or two.
+std::vector<WrappedLine> wrapBalanced(const std::vector<char32_t>& para, double maxW, const Metrics& m) {
+    const std::vector<std::u32string> parts = units(para);
+    std::vector<WrappedLine> lines = wrapParagraph(parts, maxW, m);
+    const bool cjk = std::any_of(para.begin(), para.end(), isCjk);
+    if (!cjk || lines.size() < 2) return lines;
+    auto broken = [](const std::vector<WrappedLine>& ls) {
+        return std::any_of(ls.begin(), ls.end(), [](const WrappedLine& l) { return l.splitWord; });
+    };
+    const bool wasBroken = broken(lines);
+    double lo = 0, hi = maxW;
+    for (int i = 0; i < 24 && hi - lo > 0.5; ++i) {
+        const double mid = (lo + hi) / 2;
+        auto trial = wrapParagraph(parts, mid, m);
+        if (trial.size() <= lines.size() && (wasBroken || !broken(trial))) hi = mid;
+        else lo = mid;
+    }
+    return wrapParagraph(parts, hi, m);
+}
+
+std::vector<WrappedLine> wrap(const std::vector<char32_t>& text, double maxW, const Metrics& m) {
+    std::vector<WrappedLine> lines;
     std::vector<char32_t> para;
     auto wrapPara = [&] {
-        std::u32string line;
-        for (auto& u : units(para)) {
-            bool blank = isBreakSpace(u[0]);
-            std::u32string candidate = line + u;
-            if (blank || m.width(candidate) <= maxW + 1e-9) {
-                line = std::move(candidate);
-                continue;
-            }
-            if (!line.empty()) {
-                lines.push_back(line);
-                line.clear();
-            }
-            if (m.width(u) <= maxW + 1e-9) {
-                line = u;
-                continue;
-            }
-            // A unit wider than the whole line is broken between characters.
-            for (char32_t c : u) {
-                std::u32string next = line + c;
-                if (!line.empty() && m.width(next) > maxW + 1e-9) {
-                    lines.push_back(line);
-                    next = std::u32string(1, c);
-                }
-                line = std::move(next);
-            }
-        }
-        lines.push_back(line);
+        for (auto& l : wrapBalanced(para, maxW, m)) lines.push_back(std::move(l));
         para.clear();
     };
     for (char32_t c : text) {
@@ -174,6 +235,7 @@ const std::vector<TextField::PlacedGlyph>& TextField::layout() const {
     layoutKey_ = std::move(key);
     layoutFont_ = font;
     layout_.clear();
+    lines_.clear();
     textW_ = textH_ = 0;
     if (!font) {
         if (loggedFonts().insert(fontName).second)
@@ -184,15 +246,16 @@ const std::vector<TextField::PlacedGlyph>& TextField::layout() const {
     const double scale = font->size > 0 ? fontSize / font->size : 1;
     Metrics m{*font};
     const double maxW = scale > 0 ? boxWidth / scale : 0;
-    std::vector<std::u32string> lines = wrap(decodeUtf8(text), maxW, m);
+    std::vector<WrappedLine> lines = wrap(decodeUtf8(text), maxW, m);
     textH_ = lines.size() * font->lineHeight * scale;
     double top = 0;
     if (vAlign == VAlign::Center) top = (boxHeight - textH_) / 2;
     if (vAlign == VAlign::Bottom) top = boxHeight - textH_;
     for (size_t li = 0; li < lines.size(); ++li) {
-        const std::u32string& line = lines[li];
+        const std::u32string& line = lines[li].text;
         double lw = m.width(line) * scale;
         textW_ = std::max(textW_, lw);
+        lines_.push_back({line, lw, lines[li].splitWord, lines[li].wrapped});
         double left = 0;
         if (hAlign == HAlign::Center) left = (boxWidth - lw) / 2;
         if (hAlign == HAlign::Right) left = boxWidth - lw;
@@ -200,6 +263,10 @@ const std::vector<TextField::PlacedGlyph>& TextField::layout() const {
         double lineY = top + li * font->lineHeight * scale;
         for (size_t i = 0; i < line.size(); ++i) {
             char32_t c = line[i];
+            if (c == kSoftHyphen) {
+                if (i + 1 < line.size()) continue;
+                c = U'-';
+            }
             if (i > 0) pen += m.kerning(line[i - 1], c);
             auto it = font->glyphs.find(static_cast<int>(c));
             if (it != font->glyphs.end() && !isBreakSpace(c) && c != 0xA0 && it->second.region.width > 0 &&
@@ -211,6 +278,11 @@ const std::vector<TextField::PlacedGlyph>& TextField::layout() const {
         }
     }
     return layout_;
+}
+
+const std::vector<TextField::Line>& TextField::lines() const {
+    layout();
+    return lines_;
 }
 
 double TextField::textHeight() const {

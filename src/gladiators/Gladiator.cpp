@@ -5,6 +5,7 @@
 #include "GameStage.h"
 #include "Kreis.h"
 #include "QuibboTexteObj.h"
+#include "TextJoins.h"
 #include "platform/App.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
@@ -102,11 +103,7 @@ void Gladiator::initGladiator() {
 std::string Gladiator::kampfHinweis() const {
     auto gs = gameStage.lock();
     const std::string text = gs && gs->TEXTE ? gs->TEXTE->firstFightHinweis : std::string();
-    const std::string n = std::to_string(nummer);
-    const std::string country = gs ? gs->country : std::string();
-    if (country == "zh") return text + n + " 号 ！" + "\n ";
-    if (country == "ko") return n + text;
-    return text + n + " !";
+    return fightHint(gs ? gs->country : std::string(), text, nummer);
 }
 
 void Gladiator::triggerAction() {

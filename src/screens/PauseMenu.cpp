@@ -146,12 +146,19 @@ void PauseMenu::skaliere(const platform::DisplayObjectPtr& ziel, double auf, con
     if (fertig) tween->setOnComplete(std::move(fertig));
 }
 
+double PauseMenu::titleSize(const std::string& country) {
+    if (country == "tr") return 80;
+    if (country == "ko") return 60;
+    return 100;
+}
+
 void PauseMenu::showMenu() {
     if (abgebaut_) return;
     auto gs = gameStage.lock();
     const std::string country = gs ? gs->country : std::string();
 
-    label = platform::TextField::create(512, 512, TEXTE ? TEXTE->pauseLabel : std::string(), kSchrift, 100, 0xFFFFFF);
+    label = platform::TextField::create(512, 512, TEXTE ? TEXTE->pauseLabel : std::string(), kSchrift,
+                                        titleSize(country), 0xFFFFFF);
     label->hAlign = platform::HAlign::Center;
     label->vAlign = platform::VAlign::Center;
     label->pivotX = 256;

@@ -61,6 +61,9 @@ public:
     static constexpr platform::Point colorSwapPlatz{-100, -130};
     static constexpr platform::Point arenaPlatz{-170, 0};
 
+    // Size of the title: 100, smaller where a long title would reach the home button.
+    static double titleSize(const std::string& country);
+
     // One drift step of every button (once per frame; a second call in the same frame does nothing).
     void randomMovementNavPoints();
     // Puts the menu's centre on the cell's stage point.

@@ -59,7 +59,7 @@ const LanguageTable& Language_ja() {
         {"nummer_short", "No."},
         // achievements
         {"erfolg_0_Headline", "ぼくはヒーローだ！"},
-        {"erfolg_0_Copy", "勇気を出してアプリを試してみた…オスカベルはそんなぼくが大好き！"},
+        {"erfolg_0_Copy", "勇気を出してぼくを試してくれた…オスカベルはそんなきみが大好き！"},
         {"erfolg_1_Headline", "出口を発見！"},
         {"erfolg_1_Copy", "…これで、抜け出し方がわかったよ。"},
         {"erfolg_2_Headline", "ダークサイドに堕ちた！"},

@@ -57,7 +57,7 @@ const LanguageTable& Language_ko() {
         {"nummer_short", "번"},
         // achievements
         {"erfolg_0_Headline", "나는 영웅이다!"},
-        {"erfolg_0_Copy", "용기 내서 이 앱을 써 보는 중이야... Oskabel은 그런 내가 정말 좋대!"},
+        {"erfolg_0_Copy", "용기 내서 나를 써 보는 중이구나... Oskabel은 그런 네가 정말 좋대!"},
         {"erfolg_1_Headline", "출구를 찾았다!"},
         {"erfolg_1_Copy", "...이제 다시 나가는 법을 알았어."},
         {"erfolg_2_Headline", "어둠의 편으로!"},
@@ -118,7 +118,7 @@ const LanguageTable& Language_ko() {
         {"erfolg_29_Copy", "큰 녀석들한테 20번 연속 튕겨 나갔어... 일부러 그런 거야!"},
         {"erfolg_30_Headline", "핀볼 마스터"},
         {"erfolg_30_Copy", "...40번 연속으로 튕겼어!"},
-        {"erfolg_31_Headline", "총알탄 사나이!"},
+        {"erfolg_31_Headline", "번개처럼 빨라!"},
         {"erfolg_31_Copy", "...80번 연속으로 튕겼어!"},
         {"erfolg_32_Headline", "관광객"},
         {"erfolg_32_Copy", "세상의 네 모퉁이를 모두 가 봤어..."},

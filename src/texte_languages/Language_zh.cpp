@@ -58,7 +58,7 @@ const LanguageTable& Language_zh() {
         {"nummer_short", "第"},
         // achievements
         {"erfolg_0_Headline", "我是大英雄！\n "},
-        {"erfolg_0_Copy", "我正在大胆试玩这个应用……Oskabel 爱死我了！\n "},
+        {"erfolg_0_Copy", "你正在大胆试玩我……Oskabel 爱死你了！\n "},
         {"erfolg_1_Headline", "找到出口了！\n "},
         {"erfolg_1_Copy", "……现在我知道怎么离开了。"},
         {"erfolg_2_Headline", "投向黑暗面！\n "},
@@ -141,7 +141,7 @@ const LanguageTable& Language_zh() {
         {"erfolg_40_Copy", "……我一口气至少抓住了三个！\n "},
         {"erfolg_41_Headline", "五个也不错\n "},
         {"erfolg_41_Copy", "一下子至少抓住了五个……我很满足。\n "},
-        {"erfolg_42_Headline", "一个圈，两个圈，十个圈！\n "},
+        {"erfolg_42_Headline", "一圈，两圈，十个圈！\n "},
         {"erfolg_42_Copy", "……我一口气至少抓住了十个！\n "},
         {"erfolg_43_Headline", "丢手绢！\n "},
         {"erfolg_43_Copy", "一下子抓住了二十个甚至更多……大家手拉手转圈圈！\n "},

@@ -7,6 +7,7 @@
 #include "gladiators/GladiatorParameter.h"
 #include "gladiators/Gladiator_1.h"
 #include "kit/LogCapture.h"
+#include "platform/TextField.h"
 
 using namespace arena_test;
 
@@ -154,19 +155,34 @@ TEST(Gladiator1, KillWritesItsTraceAndRemovesNothing) {
     EXPECT_EQ(log.count("Kill Gladiator"), 1);
 }
 
-TEST(Gladiator1, FightHintByLanguage) {
-    struct Case { std::string country; std::string vorne, hinten; };
-    for (const Case& c : {Case{"ko", "1", ""}, Case{"zh", "", "1 号 ！\n "}, Case{"fr", "", "1 !"},
-                          Case{"xx", "", "1 !"}}) {
-        SCOPED_TRACE(c.country);
+TEST(Gladiator1, NumberBadgeAndFightHintAsShownInEachLanguage) {
+    struct Case { std::string code, badge, hint; };
+    const Case cases[] = {
+        {"de", "Nr.1", "Assimiliere Nr.1 !"},
+        {"fr", "N° 1", "Assimiler n° 1 !"},
+        {"ko", "1번", "1번 흡수하세요"},
+        {"zh", "第1号\n ", "吞噬第 1 号 ！\n "},
+        {"sv", "No.1", "Assimilate no.1 !"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
         kit::TestApp t;
+        t.app.preferredLanguages = {c.code};
         auto gs = arenaWelt(t);
         gs->detachGameTick();
-        gs->country = c.country;
+        KreisObjPtr erster;
+        for (const auto& o : gladiatorKreise(*gs))
+            if (o->navPointID == "gladiator_1") erster = o;
+        ASSERT_TRUE(erster);
+        const auto& badge = erster->kreis->gladiatornummer;
+        ASSERT_TRUE(badge);
+        std::string shown;
+        for (int i = 0; i < badge->numChildren(); ++i)
+            if (auto tf = std::dynamic_pointer_cast<platform::TextField>(badge->getChildAt(i))) shown = tf->text;
+        EXPECT_EQ(shown, c.badge);
         kampf(*gs, 1);
         ASSERT_TRUE(gs->hinweisLabel);
-        const std::string& text = gs->TEXTE->firstFightHinweis;
-        EXPECT_EQ(gs->hinweisLabel->text, c.vorne + text + c.hinten);
+        EXPECT_EQ(gs->hinweisLabel->text, c.hint);
     }
 }
 

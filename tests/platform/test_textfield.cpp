@@ -7,9 +7,26 @@ using namespace platform;
 
 namespace {
 struct FontFixture : ::testing::Test {
-    void SetUp() override { BitmapFont::registerFont("Mono", kit::makeMonoFont(10, 10, 12, "日本語です。")); }
+    void SetUp() override { BitmapFont::registerFont("Mono", kit::makeMonoFont(10, 10, 12, "日本語です。«»")); }
     void TearDown() override { BitmapFont::clearRegistry(); }
     // Lines of the layout, as the x of each glyph grouped by y.
+    // The laid-out lines as UTF-8, without their trailing blanks.
+    static std::vector<std::string> lineTexts(const TextField& tf) {
+        std::vector<std::string> out;
+        for (const auto& l : tf.lines()) {
+            std::u32string t = l.text;
+            while (!t.empty() && t.back() == U' ') t.pop_back();
+            std::string u8;
+            for (char32_t c : t) {
+                if (c < 0x80) u8 += static_cast<char>(c);
+                else if (c < 0x800) u8 += {static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))};
+                else u8 += {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+                            static_cast<char>(0x80 | (c & 0x3F))};
+            }
+            out.push_back(u8);
+        }
+        return out;
+    }
     static std::vector<int> glyphsPerLine(const TextField& tf) {
         std::vector<int> out;
         double lastY = -1e9;
@@ -32,6 +49,7 @@ TEST_F(FontFixture, WrappingAndLineBreaks) {
         {"abcdefgh", 35, {3, 3, 2}, 30},       // a word wider than the box breaks between characters
         {"日本語です", 25, {2, 2, 1}, 20},      // CJK breaks between characters
         {"日本。", 20, {1, 2}, 20},              // a closing mark never starts a line
+        {"日本語です日", 50, {3, 3}, 30},        // CJK lines are balanced: no lone last character
         {"", 100, {}, 0},
     };
     for (const auto& c : cases) {
@@ -42,6 +60,37 @@ TEST_F(FontFixture, WrappingAndLineBreaks) {
     }
     TextField blankLine(100, 200, "a\nb\n\nc", "Mono", 10);
     EXPECT_DOUBLE_EQ(blankLine.textHeight(), 4 * 12);
+}
+
+TEST_F(FontFixture, ClosingMarksAndNoBreakSpacesNeverStartALine) {
+    struct Case { const char* text; double box; std::vector<std::string> lines; bool split; } cases[] = {
+        {"aaa bb !", 60, {"aaa", "bb !"}, false},             // the mark after a blank keeps its word
+        {"aaa bb ?", 80, {"aaa bb ?"}, false},
+        {"\u00ab aaa bb \u00bb", 60, {"\u00ab aaa", "bb \u00bb"}, false},
+        {"ab cd\u00a0ef", 50, {"ab", "cd\u00a0ef"}, false},   // a no-break space glues its neighbours
+        {"aa!\u00a0bb cc", 60, {"aa!\u00a0bb", "cc"}, false},
+        {"aa!\u00a0bb", 40, {"aa!", "bb"}, true},            // too wide: broken at the no-break space, which goes
+        {"abcd!", 40, {"abc", "d!"}, true},                    // broken mid-word: the mark takes a letter along
+        {"ab\u00adcdef", 40, {"ab\u00ad", "cdef"}, false},    // a soft hyphen is a break inside the word
+        {"ab\u00adcd", 40, {"ab\u00adcd"}, false},
+    };
+    for (const auto& c : cases) {
+        TextField tf(c.box, 200, c.text, "Mono", 10);
+        EXPECT_EQ(lineTexts(tf), c.lines) << c.text;
+        EXPECT_EQ(tf.lines().front().splitWord, c.split) << c.text;
+    }
+    TextField hyphen(40, 200, "ab\u00adcdef", "Mono", 10);
+    hyphen.hAlign = HAlign::Left;
+    ASSERT_EQ(hyphen.layout().size(), 7u);  // "ab-" and "cdef": shown as a hyphen where the line breaks
+    EXPECT_EQ(hyphen.layout()[2].glyph->id, '-');
+    EXPECT_DOUBLE_EQ(hyphen.lines()[0].width, 30);
+    TextField joined(100, 200, "ab\u00adcd", "Mono", 10);
+    EXPECT_EQ(joined.layout().size(), 4u);  // and not at all inside a line
+    EXPECT_DOUBLE_EQ(joined.textWidth(), 40);
+    TextField glued(500, 50, "a\u00a0b", "Mono", 10);
+    glued.hAlign = HAlign::Left;
+    ASSERT_EQ(glued.layout().size(), 2u);  // drawn as a blank of a space's width
+    EXPECT_DOUBLE_EQ(glued.layout()[1].x, 20);
 }
 
 TEST_F(FontFixture, SizeScalesAndAlignmentPlacesTheText) {

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "ShareSettings.h"
 #include "kit/Kit.h"
 #include "platform/BitmapFont.h"
+#include "platform/Locale.h"
 #include "platform/Log.h"
 #include "texte_languages/LanguageFields.h"
 
@@ -111,11 +113,21 @@ TEST(LanguageCode, MissingFontFilesAreLoggedAndNothingBreaks) {
 }
 
 TEST(LanguageCode, EachScriptRegistersOneFontAsMoonFlowerBold) {
-    for (const char* code : {"en", "ru", "ja", "ko", "zh", "sv"}) {
+    // A letter only the script's own font draws: a Latin fallback would lack it.
+    struct Case { const char* code; char32_t own; char32_t foreign; } cases[] = {
+        {"en", U'A', U'\u0416'}, {"sv", U'A', U'\u0416'}, {"ru", U'\u0416', U'\u30C1'},
+        {"ja", U'\u30C1', U'\uD29C'}, {"ko", U'\uD29C', U'\u30C1'}, {"zh", U'\u6559', U'\uD29C'},
+    };
+    for (const Case& c : cases) {
         platform::BitmapFont::clearRegistry();
-        const bool registered = registerLanguageFont(code);
-        if (!registered) GTEST_SKIP() << "font for " << code << " not generated yet: " << fontXmlFor(code);
-        EXPECT_NE(platform::BitmapFont::get(kLabelFontName), nullptr) << code;
+        kit::LogCapture log;
+        ASSERT_TRUE(registerLanguageFont(c.code)) << c.code;
+        EXPECT_FALSE(log.contains("instead")) << c.code << ": the script's font did not load\n" << log.all();
+        const auto font = platform::BitmapFont::get(kLabelFontName);
+        ASSERT_NE(font, nullptr) << c.code;
+        EXPECT_EQ(font->face, kLabelFontName) << c.code;
+        EXPECT_TRUE(font->hasGlyph(static_cast<int>(c.own))) << c.code;
+        EXPECT_FALSE(font->hasGlyph(static_cast<int>(c.foreign))) << c.code;
     }
     platform::BitmapFont::clearRegistry();
 }
@@ -160,4 +172,40 @@ TEST(Catalogue, ShareMessageEndsWithThePageOfItsLanguage) {
         EXPECT_EQ(texte.shareMessage.substr(texte.shareMessage.size() - url.size()), url) << code;
     }
     EXPECT_EQ(shareUrlFor("xx"), shareUrlFor("en"));
+}
+
+TEST(LanguageCode, DesktopEnvironmentBeforeThePlatformList) {
+    struct Case {
+        std::map<std::string, std::string> env;
+        std::vector<std::string> platform;  // what SDL reports
+        std::string country;
+    };
+    const std::vector<Case> cases = {
+        {{{"LC_ALL", "ko_KR.UTF-8"}}, {"en-US"}, "ko"},
+        {{{"LANGUAGE", "fr:en"}, {"LANG", "en_US.UTF-8"}}, {"en-US"}, "fr"},
+        {{{"LANGUAGE", "fr:en"}, {"LANG", "C"}}, {"de-DE"}, "de"},          // LANGUAGE does not count in the C locale
+        {{{"LANGUAGE", "fr"}, {"LC_ALL", "POSIX"}, {"LANG", "it_IT"}}, {}, ""},
+        {{{"LANGUAGE", "fr"}, {"LC_ALL", "C.UTF-8"}}, {"es"}, "es"},
+        {{{"LANGUAGE", ":"}, {"LC_MESSAGES", "ja_JP.UTF-8"}, {"LANG", "en_US"}}, {}, "ja"},
+        {{{"LC_ALL", ""}, {"LC_MESSAGES", "ru_RU"}, {"LANG", "en_US"}}, {}, "ru"},  // empty is unset
+        {{{"LANG", "pt_BR.UTF-8"}}, {"en-US"}, "pt"},
+        {{{"LANG", "de_DE@euro"}}, {}, "de"},
+        {{{"LANGUAGE", "nl"}}, {"en"}, "nl"},                                 // no locale at all is not C
+        {{}, {"tr-TR", "en-US"}, "tr"},
+        {{}, {}, ""},
+    };
+    for (const Case& c : cases) {
+        auto lookup = [&](const char* name) -> const char* {
+            auto it = c.env.find(name);
+            return it == c.env.end() ? nullptr : it->second.c_str();
+        };
+        const auto languages = platform::preferredLanguagesFromEnvironment(lookup, c.platform);
+        std::string shown;
+        for (const auto& [k, v] : c.env) shown += k + "=" + v + " ";
+        EXPECT_EQ(countryFromPreferredLanguages(languages), c.country) << shown;
+    }
+    const auto both = platform::preferredLanguagesFromEnvironment(
+        [](const char* name) -> const char* { return std::string(name) == "LANGUAGE" ? "pt_BR:fr" : nullptr; },
+        {"fr-FR", "pt-BR"});
+    EXPECT_EQ(both, (std::vector<std::string>{"pt-BR", "fr", "fr-FR"}));
 }

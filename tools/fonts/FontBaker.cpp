@@ -71,14 +71,21 @@ int bakeFont(const FontJob& job, const std::string& dir) {
     const std::string png = job.baseName + ".png";
     if (!writeRgbaPng(dir + "/" + png, pageW, pageH, rgba)) return -1;
 
-    const int base = primary.ascender();
+    int base = primary.ascender();
+    int lineHeight = primary.lineHeight();
+    if (job.lineHeightEm > 0) {
+        const int wanted = static_cast<int>(job.pixelSize * job.lineHeightEm + 0.5);
+        base -= (lineHeight - wanted) / 2;
+        lineHeight = wanted;
+    }
+    base += static_cast<int>(lineHeight * job.dropLines + 0.5);
     std::ofstream out(dir + "/" + job.baseName + ".fnt");
     out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<font>\n";
     out << "  <info face=\"MoonFlowerBold\" size=\"" << static_cast<int>(job.pixelSize * job.unitsPerPixel + 0.5)
         << "\" bold=\"1\" italic=\"0\" charset=\"\" unicode=\"1\" stretchH=\"100\" smooth=\"1\" aa=\"1\" "
            "padding=\"0,0,0,0\" spacing=\""
         << kGap << "," << kGap << "\" outline=\"0\"/>\n";
-    out << "  <common lineHeight=\"" << primary.lineHeight() << "\" base=\"" << base << "\" scaleW=\"" << pageW
+    out << "  <common lineHeight=\"" << lineHeight << "\" base=\"" << base << "\" scaleW=\"" << pageW
         << "\" scaleH=\"" << pageH << "\" pages=\"1\" packed=\"0\" alphaChnl=\"0\" redChnl=\"4\" greenChnl=\"4\" "
            "blueChnl=\"4\"/>\n";
     out << "  <pages>\n    <page id=\"0\" file=\"" << png << "\"/>\n  </pages>\n";
@@ -106,12 +113,12 @@ int bakeFont(const FontJob& job, const std::string& dir) {
         // lay the preview out exactly as a bitmap-font text field would: pen
         // advance, kerning, x/y offsets from the top of the line
         std::u32string text = decodeUtf8(job.previewText);
-        Canvas sheet(2000, primary.lineHeight() * 4, {1, 1, 1, 1});
+        Canvas sheet(2000, lineHeight * 4, {1, 1, 1, 1});
         int penX = 10, penY = 10;
         char32_t prev = 0;
         for (char32_t cp : text) {
             if (cp == U'\n') {
-                penX = 10, penY += primary.lineHeight(), prev = 0;
+                penX = 10, penY += lineHeight, prev = 0;
                 continue;
             }
             auto it = std::find_if(glyphs.begin(), glyphs.end(), [&](const BakedGlyph& g) { return g.cp == cp; });

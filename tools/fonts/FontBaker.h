@@ -15,11 +15,16 @@ struct FontJob {
     bool kerning = true;
     std::string previewText;  // optional: drawn with the baked metrics, black on white
     std::string previewPath;
-    // Font-size units per rendered pixel, written as <info size>. The game's
-    // label sizes are in these units: a label of size S draws an em of
-    // S / unitsPerPixel pixels of this page (home labels of 330 to 430 units
-    // fill their 1024-unit discs, the footer at 35 fits 580 px in one line).
+    // Font-size units per rendered pixel, written as <info size> (pixelSize x
+    // unitsPerPixel). The game's label sizes are in these units: a label of
+    // size S draws an em of S / unitsPerPixel pixels. Each script's font has its
+    // own; assets/README.md says how they were chosen.
     double unitsPerPixel = 2.6;
+    // Line height in ems; 0 keeps the face's own. The glyphs stay centred in
+    // the line: the baseline moves by half the difference.
+    double lineHeightEm = 0;
+    // Moves the glyphs down in their line by this share of the line height.
+    double dropLines = 0;
 };
 
 // Writes DIR/baseName.png and DIR/baseName.fnt; returns the number of code

@@ -13,6 +13,9 @@ const char* kDejaVuBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
 const char* kNotoCjkBold = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc";
 // face indices inside the Noto CJK collection
 constexpr int kNotoJapanese = 0, kNotoKorean = 1, kNotoChinese = 2;
+// font-size units per rendered pixel of each script's page
+constexpr double kLatinUnits = 2.26, kCyrillicUnits = 2.02, kJapaneseUnits = 2.3, kKoreanUnits = 1.28,
+                 kChineseUnits = 1.26;
 
 // What the game writes itself, beside the tables: ASCII (digits, "/70", " !",
 // "?", "Quibbo", numbers of gladiators and times) and the joins of the
@@ -52,6 +55,23 @@ int main(int argc, char** argv) {
     FontJob japanese{"moonflower_japanese", {&notoJa, &dejavu}, 88, {}, false, {}, {}};
     FontJob korean{"moonflower_korean", {&notoKo, &dejavu}, 88, {}, false, {}, {}};
     FontJob chinese{"moonflower_chinese", {&notoZh, &dejavu}, 88, {}, false, {}, {}};
+
+    // Units per pixel, one per script (assets/README.md gives the reasons):
+    // the smallest unit at which every one-word label (home labels in their
+    // 1024-unit fields, pause-menu and notice buttons) still fits its field,
+    // so that the home labels fill as much of their discs as that allows.
+    latin.unitsPerPixel = kLatinUnits;
+    cyrillic.unitsPerPixel = kCyrillicUnits;
+    japanese.unitsPerPixel = kJapaneseUnits;
+    korean.unitsPerPixel = kKoreanUnits;
+    chinese.unitsPerPixel = kChineseUnits;
+    // Noto CJK's own line height (1.45 em) leaves two lines of a headline no
+    // room in its field; 1.25 em still keeps the lines well apart.
+    for (FontJob* job : {&japanese, &korean, &chinese}) job->lineHeightEm = 1.25;
+    // The Chinese texts close with "\n " (a blank line that lifts them by half a
+    // line) and the screens raise the Chinese titles and badges: the Chinese
+    // glyphs sit nearly half a line low, so that both come out centred.
+    chinese.dropLines = 0.45;
 
     addJoins(latin.codePoints, false);
     addRange(latin.codePoints, 0xc0, 0xff);  // the Latin-1 letters, for texts added later

@@ -11,7 +11,9 @@ enum class HAlign { Left, Center, Right };
 enum class VAlign { Top, Center, Bottom };
 
 // A fixed box of text drawn with a registered bitmap font. "\n" breaks lines;
-// words wrap at the box width; CJK text breaks between characters.
+// words wrap at the box width; CJK text breaks between characters. A closing
+// mark never starts a line, not even after a blank ("Réussi !"), and a
+// no-break space (U+00A0) joins its neighbours and is drawn as a blank.
 // A font name that is not registered draws nothing (logged once).
 class TextField : public DisplayObject {
 public:
@@ -37,12 +39,19 @@ public:
     Rectangle boundsIn(const Matrix& toTarget) const override;
     void render(RenderContext& ctx, const Matrix& global, double alpha) const override;
 
+    // The laid-out lines: their characters, width in local units, whether the
+    // line ends inside a word that no line could hold whole, and whether it was
+    // begun by wrapping (not by the text's start or a "\n").
+    struct Line { std::u32string text; double width; bool splitWord; bool wrapped; };
+    const std::vector<Line>& lines() const;
+
     struct PlacedGlyph { const Glyph* glyph; double x, y, scale; };
     // Layout in local coordinates (recomputed when text/font/size/box change).
     const std::vector<PlacedGlyph>& layout() const;
 
 private:
     mutable std::vector<PlacedGlyph> layout_;
+    mutable std::vector<Line> lines_;
     mutable std::string layoutKey_;
     mutable std::shared_ptr<BitmapFont> layoutFont_;  // keeps the glyphs of layout_ alive
     mutable double textW_ = 0, textH_ = 0;
