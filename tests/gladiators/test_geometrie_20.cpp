@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "GeometrieKit.h"
+#include "GladiatorData.h"
 
 using namespace geometrie;
 
@@ -76,4 +77,14 @@ TEST(Geometrie20, EachRingTurnsOnceACycleTheOtherWayToTheOther) {
         EXPECT_LE(a.abweichung, 14);
         EXPECT_LE(b.abweichung, 14);
     }
+}
+
+TEST(Geometrie20, IconIsKeyframeZeroWithinItsCircle) {
+    const GladiatorData d;
+    ASSERT_EQ(d.dna(20), tabelle(20)[0]);
+    double reichweite = 0;
+    for (const auto& [x, y, s] : d.dna(20))
+        reichweite = std::max(reichweite, std::hypot(x * d.scale(20), y * d.scale(20) - 50) + 512 * s * d.scale(20));
+    EXPECT_GE(reichweite, 486);
+    EXPECT_LE(reichweite, 630);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "GeometrieKit.h"
+#include "GladiatorData.h"
 
 using namespace geometrie;
 
@@ -33,4 +34,14 @@ TEST(Geometrie23, OffsetsStayWithinTheirBoundsAndEveryKeyframeIsTheStartTurned) 
             }
         }
     }
+}
+
+TEST(Geometrie23, IconIsTheStartKeyframeWithinItsCircle) {
+    const GladiatorData d;
+    ASSERT_EQ(d.dna(23), tabelle(23)[2]);
+    double reichweite = 0;
+    for (const auto& [x, y, s] : d.dna(23))
+        reichweite = std::max(reichweite, std::hypot(x * d.scale(23), y * d.scale(23) - 50) + 512 * s * d.scale(23));
+    EXPECT_GE(reichweite, 486);
+    EXPECT_LE(reichweite, 630);
 }

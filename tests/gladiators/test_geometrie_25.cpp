@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "GeometrieKit.h"
+#include "GladiatorData.h"
 
 using namespace geometrie;
 
@@ -55,4 +56,14 @@ TEST(Geometrie25, OuterCirclesAndTipsOnlyTurnAndArmsWindAndUnwind) {
     EXPECT_EQ(k14[8], (KeyframeEintrag{32, -5, 0.05}));
     EXPECT_EQ(k14[14], (KeyframeEintrag{-332, 272, 0.11}));
     EXPECT_EQ(k14[0], (KeyframeEintrag{398, 222, 0.07}));
+}
+
+TEST(Geometrie25, IconIsTheStartKeyframeWithinItsCircle) {
+    const GladiatorData d;
+    ASSERT_EQ(d.dna(25), tabelle(25)[14]);
+    double reichweite = 0;
+    for (const auto& [x, y, s] : d.dna(25))
+        reichweite = std::max(reichweite, std::hypot(x * d.scale(25), y * d.scale(25)) + 512 * s * d.scale(25));
+    EXPECT_GE(reichweite, 486);
+    EXPECT_LE(reichweite, 630);
 }
