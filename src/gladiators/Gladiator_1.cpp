@@ -1,64 +1,14 @@
 #include "gladiators/Gladiator_1.h"
 
+#include "gladiators/GladiatorParameter.h"
+
 const KeyframeTabelle& Gladiator_1::keyframes() {
-    // 12 x 0.05 around a core of 0.14; keyframe k (1 to 6) is keyframe 0 turned
-    // clockwise about the core by about 45 degrees x k, keyframe 7 turned back 3 degrees.
+    // 12 x 0.05 around a core of 0.14; keyframe k (2 to 6) is keyframe 0 turned
+    // clockwise about the core, keyframe 7 turned back 3 degrees (tools/gladiators).
     static const KeyframeTabelle tabelle{
-        // keyframe 0
-        {{-88, 2, 0.05}, {0, 93, 0.05}, {-63, -57, 0.05}, {90, 2, 0.05}, {0, 138, 0.05}, {0, -88, 0.05},
-         {61, -63, 0.05}, {57, 62, 0.05}, {-59, 66, 0.05}, {-130, 2, 0.05}, {0, -133, 0.05}, {131, 2, 0.05},
-         {0, 1, 0.14}},
-        // keyframe 1 (the start)
-        {{-60, -62, 0.05}, {-65, 64, 0.05}, {0, -85, 0.05}, {62, 67, 0.05}, {-98, 95, 0.05}, {66, -60, 0.05},
-         {90, 1, 0.05}, {-4, 84, 0.05}, {-87, 2, 0.05}, {-89, -93, 0.05}, {99, -90, 0.05}, {90, 97, 0.05},
-         {1, 2, 0.14}},
-        // keyframe 2
-        {{-1, -87, 0.05}, {-92, 1, 0.05}, {58, -62, 0.05}, {-1, 91, 0.05}, {-137, 1, 0.05}, {89, 1, 0.05},
-         {64, 62, 0.05}, {-61, 58, 0.05}, {-65, -58, 0.05}, {-1, -129, 0.05}, {134, 1, 0.05}, {-1, 132, 0.05},
-         {0, 1, 0.14}},
-        // keyframe 3
-        {{62, -62, 0.05}, {-65, -64, 0.05}, {86, -3, 0.05}, {-64, 64, 0.05}, {-97, -96, 0.05}, {63, 64, 0.05},
-         {2, 89, 0.05}, {-83, -2, 0.05}, {-4, -87, 0.05}, {91, -92, 0.05}, {95, 96, 0.05}, {-93, 93, 0.05},
-         {0, 1, 0.14}},
-        // keyframe 4
-        {{88, -2, 0.05}, {-2, -91, 0.05}, {64, 58, 0.05}, {-90, 2, 0.05}, {-2, -136, 0.05}, {2, 90, 0.05},
-         {-60, 66, 0.05}, {-58, -59, 0.05}, {58, -65, 0.05}, {130, -2, 0.05}, {2, 135, 0.05}, {-131, 2, 0.05},
-         {0, 1, 0.14}},
-        // keyframe 5
-        {{66, 59, 0.05}, {62, -67, 0.05}, {8, 86, 0.05}, {-66, -60, 0.05}, {92, -101, 0.05}, {-60, 67, 0.05},
-         {-88, 8, 0.05}, {-2, -82, 0.05}, {87, -8, 0.05}, {97, 87, 0.05}, {-90, 101, 0.05}, {-97, -87, 0.05},
-         {0, 1, 0.14}},
-        // keyframe 6
-        {{6, 89, 0.05}, {92, -4, 0.05}, {-55, 67, 0.05}, {-4, -89, 0.05}, {137, -6, 0.05}, {-89, 6, 0.05},
-         {-67, -57, 0.05}, {58, -59, 0.05}, {68, 57, 0.05}, {8, 131, 0.05}, {-134, 8, 0.05}, {-6, -130, 0.05},
-         {0, 1, 0.14}},
-        // keyframe 7
-        {{-88, 7, 0.05}, {5, 93, 0.05}, {-66, -54, 0.05}, {90, -3, 0.05}, {7, 138, 0.05}, {-5, -88, 0.05},
-         {58, -66, 0.05}, {60, 59, 0.05}, {-56, 69, 0.05}, {-130, 9, 0.05}, {-7, -133, 0.05}, {131, -5, 0.05},
-         {0, 1, 0.14}},
+#include "gladiators/tables/Gladiator_1.inc"
     };
     return tabelle;
 }
 
-const Gladiator::Parameter& Gladiator_1::parameterZeile() {
-    static const Parameter p = [] {
-        Parameter r;
-        r.nummer = 1;
-        r.startKeyframe = 1;
-        r.versatzX = 300;
-        r.versatzY = -300;
-        r.spielDaempfer = 1.25;
-        r.skalierungsBremse = 1.25;
-        r.animationSpeed = 5;
-        r.animationSpeedCounter = 5;
-        r.moveSpeed = 10;
-        r.walkSchritt = 200;
-        r.walkGrenze = 1448;
-        r.radius = 160;
-        r.frei = {40, 20};  // held: the same value
-        return r;
-    }();
-    return p;
-}
-
-Gladiator_1::Gladiator_1(const std::shared_ptr<GameStage>& gs) : Gladiator(gs, keyframes(), parameterZeile()) {}
+Gladiator_1::Gladiator_1(const std::shared_ptr<GameStage>& gs) : Gladiator(gs, keyframes(), gladiatorParameter(1)) {}

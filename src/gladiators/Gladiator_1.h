@@ -9,5 +9,4 @@ class Gladiator_1 final : public Gladiator {
 public:
     explicit Gladiator_1(const std::shared_ptr<GameStage>& gs);
     static const KeyframeTabelle& keyframes();
-    static const Parameter& parameterZeile();
 };

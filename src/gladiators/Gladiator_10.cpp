@@ -1,5 +1,7 @@
 #include "gladiators/Gladiator_10.h"
 
+#include "gladiators/GladiatorParameter.h"
+
 const KeyframeTabelle& Gladiator_10::keyframes() {
     // Keyframes 9 to 15 repeat keyframes 7 down to 1. Circles 0, 1, 3 and the
     // cluster (16 to 21) move only every second keyframe. Arm A runs through
@@ -122,26 +124,4 @@ const KeyframeTabelle& Gladiator_10::keyframes() {
     return tabelle;
 }
 
-const Gladiator::Parameter& Gladiator_10::parameterZeile() {
-    static const Parameter p = [] {
-        Parameter r;
-        r.nummer = 10;
-        r.startKeyframe = 5;
-        r.versatzX = 450;
-        r.versatzY = -450;
-        r.spielDaempfer = 0.85;
-        r.skalierungsBremse = 1;
-        r.animationSpeed = 1;
-        r.animationSpeedCounter = 1;
-        r.moveSpeed = 2;
-        r.walkSchritt = 200;
-        r.walkGrenze = 1448;
-        r.radius = 560;
-        r.frei = {40, 0};
-        r.gehalten = Gleitteiler{40, 20};
-        return r;
-    }();
-    return p;
-}
-
-Gladiator_10::Gladiator_10(const std::shared_ptr<GameStage>& gs) : Gladiator(gs, keyframes(), parameterZeile()) {}
+Gladiator_10::Gladiator_10(const std::shared_ptr<GameStage>& gs) : Gladiator(gs, keyframes(), gladiatorParameter(10)) {}

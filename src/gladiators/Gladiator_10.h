@@ -10,5 +10,4 @@ class Gladiator_10 final : public Gladiator {
 public:
     explicit Gladiator_10(const std::shared_ptr<GameStage>& gs);
     static const KeyframeTabelle& keyframes();
-    static const Parameter& parameterZeile();
 };

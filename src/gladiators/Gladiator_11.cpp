@@ -1,5 +1,7 @@
 #include "gladiators/Gladiator_11.h"
 
+#include "gladiators/GladiatorParameter.h"
+
 const KeyframeTabelle& Gladiator_11::keyframes() {
     // Keyframe 0 is the figure upright; keyframe k is it turned 18 degrees x k
     // clockwise, with circles 0 and 1 stroking out at keyframes 1-3, 6-7, 16-17 and
@@ -155,26 +157,4 @@ const KeyframeTabelle& Gladiator_11::keyframes() {
     return tabelle;
 }
 
-const Gladiator::Parameter& Gladiator_11::parameterZeile() {
-    static const Parameter p = [] {
-        Parameter r;
-        r.nummer = 11;
-        r.startKeyframe = 14;
-        r.versatzX = 450;
-        r.versatzY = 450;
-        r.spielDaempfer = 0.75;
-        r.skalierungsBremse = 1;
-        r.animationSpeed = 2;
-        r.animationSpeedCounter = 1;
-        r.moveSpeed = 4;
-        r.walkSchritt = 200;
-        r.walkGrenze = 1448;
-        r.radius = 580;
-        r.frei = {40, 20};
-        // held: the same value
-        return r;
-    }();
-    return p;
-}
-
-Gladiator_11::Gladiator_11(const std::shared_ptr<GameStage>& gs) : Gladiator(gs, keyframes(), parameterZeile()) {}
+Gladiator_11::Gladiator_11(const std::shared_ptr<GameStage>& gs) : Gladiator(gs, keyframes(), gladiatorParameter(11)) {}

@@ -10,5 +10,4 @@ class Gladiator_11 final : public Gladiator {
 public:
     explicit Gladiator_11(const std::shared_ptr<GameStage>& gs);
     static const KeyframeTabelle& keyframes();
-    static const Parameter& parameterZeile();
 };

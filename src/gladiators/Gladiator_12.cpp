@@ -1,5 +1,7 @@
 #include "gladiators/Gladiator_12.h"
 
+#include "gladiators/GladiatorParameter.h"
+
 const KeyframeTabelle& Gladiator_12::keyframes() {
     // Hubs: 1 (upper right, clockwise), 10 (upper left), 19 (lower right), 28
     // (lower left, clockwise). Keyframes 9, 10 and 11 equal keyframe 0.
@@ -104,26 +106,4 @@ const KeyframeTabelle& Gladiator_12::keyframes() {
     return tabelle;
 }
 
-const Gladiator::Parameter& Gladiator_12::parameterZeile() {
-    static const Parameter p = [] {
-        Parameter r;
-        r.nummer = 12;
-        r.startKeyframe = 1;
-        r.versatzX = 450;
-        r.versatzY = -450;
-        r.spielDaempfer = 1.25;
-        r.skalierungsBremse = 1.25;
-        r.animationSpeed = 1;
-        r.animationSpeedCounter = 1;
-        r.moveSpeed = 12;
-        r.walkSchritt = 200;
-        r.walkGrenze = 1448;
-        r.radius = 430;
-        r.frei = {30, 0};
-        r.gehalten = Gleitteiler{40, 20};
-        return r;
-    }();
-    return p;
-}
-
-Gladiator_12::Gladiator_12(const std::shared_ptr<GameStage>& gs) : Gladiator(gs, keyframes(), parameterZeile()) {}
+Gladiator_12::Gladiator_12(const std::shared_ptr<GameStage>& gs) : Gladiator(gs, keyframes(), gladiatorParameter(12)) {}

@@ -10,5 +10,4 @@ class Gladiator_12 final : public Gladiator {
 public:
     explicit Gladiator_12(const std::shared_ptr<GameStage>& gs);
     static const KeyframeTabelle& keyframes();
-    static const Parameter& parameterZeile();
 };

@@ -2,6 +2,7 @@
 
 #include "Kreis.h"
 #include "platform/Log.h"
+#include "gladiators/GladiatorParameter.h"
 
 const KeyframeTabelle& Gladiator_13::keyframes() {
     // One keyframe: ring k is circles 8k to 8k + 7, one per spoke (down, right,
@@ -18,27 +19,7 @@ const KeyframeTabelle& Gladiator_13::keyframes() {
     return tabelle;
 }
 
-const Gladiator::Parameter& Gladiator_13::parameterZeile() {
-    static const Parameter p = [] {
-        Parameter r;
-        r.nummer = 13;
-        r.startKeyframe = 0;
-        r.versatzX = 0;
-        r.versatzY = 0;
-        r.spielDaempfer = 0.75;
-        r.skalierungsBremse = 1;
-        r.animationSpeed = 3;
-        r.animationSpeedCounter = 1;
-        r.moveSpeed = 0;  // never walks
-        r.radius = 1130;
-        r.frei = {40, 20};
-        // held: the same value
-        return r;
-    }();
-    return p;
-}
-
-Gladiator_13::Gladiator_13(const std::shared_ptr<GameStage>& gs) : Gladiator(gs, keyframes(), parameterZeile()) {}
+Gladiator_13::Gladiator_13(const std::shared_ptr<GameStage>& gs) : Gladiator(gs, keyframes(), gladiatorParameter(13)) {}
 
 namespace {
 constexpr size_t kreiseJeRing = 8;

@@ -11,7 +11,6 @@ class Gladiator_13 final : public Gladiator {
 public:
     explicit Gladiator_13(const std::shared_ptr<GameStage>& gs);
     static const KeyframeTabelle& keyframes();
-    static const Parameter& parameterZeile();
 
     void replay() override;
 

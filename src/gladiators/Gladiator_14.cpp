@@ -1,6 +1,7 @@
 #include "gladiators/Gladiator_14.h"
 
 #include "GameStage.h"
+#include "gladiators/GladiatorParameter.h"
 
 const KeyframeTabelle& Gladiator_14::keyframes() {
     // 60 circles as world points, not offsets. The swarm laps the world
@@ -232,27 +233,7 @@ const std::array<std::array<int, 2>, 19>& Gladiator_14::virtualMovement() {
     return punkte;
 }
 
-const Gladiator::Parameter& Gladiator_14::parameterZeile() {
-    static const Parameter p = [] {
-        Parameter r;
-        r.nummer = 14;
-        r.startKeyframe = 0;
-        r.versatzX = 0;
-        r.versatzY = 0;
-        r.spielDaempfer = 0.75;
-        r.skalierungsBremse = 1;
-        r.animationSpeed = 2;
-        r.animationSpeedCounter = 2;
-        r.moveSpeed = 0;  // it travels with its keyframes instead
-        r.radius = 700;
-        r.frei = {20, 10};
-        r.gehalten = Gleitteiler{40, 20};
-        return r;
-    }();
-    return p;
-}
-
-Gladiator_14::Gladiator_14(const std::shared_ptr<GameStage>& gs) : Gladiator(gs, keyframes(), parameterZeile()) {}
+Gladiator_14::Gladiator_14(const std::shared_ptr<GameStage>& gs) : Gladiator(gs, keyframes(), gladiatorParameter(14)) {}
 
 void Gladiator_14::animateAnimate(bool) {
     auto gs = gameStage.lock();

@@ -11,7 +11,6 @@ class Gladiator_14 final : public Gladiator {
 public:
     explicit Gladiator_14(const std::shared_ptr<GameStage>& gs);
     static const KeyframeTabelle& keyframes();
-    static const Parameter& parameterZeile();
     // One world point per keyframe: the centre while that keyframe is taken.
     static const std::array<std::array<int, 2>, 19>& virtualMovement();
 

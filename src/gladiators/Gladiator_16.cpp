@@ -1,5 +1,7 @@
 #include "gladiators/Gladiator_16.h"
 
+#include "gladiators/GladiatorParameter.h"
+
 #include <cmath>
 
 #include "GameStage.h"
@@ -17,27 +19,7 @@ const KeyframeTabelle& Gladiator_16::keyframes() {
     return tabelle;
 }
 
-const Gladiator::Parameter& Gladiator_16::parameterZeile() {
-    static const Parameter p = [] {
-        Parameter r;
-        r.nummer = 16;
-        r.startKeyframe = 3;
-        r.versatzX = 0;
-        r.versatzY = 0;
-        r.spielDaempfer = 0.95;
-        r.skalierungsBremse = 1;
-        r.animationSpeed = 1;
-        r.animationSpeedCounter = 1;
-        r.moveSpeed = 3;  // the following step, no draw and no bound
-        r.radius = 400;
-        r.frei = {20, 20};
-        r.gehalten = Gleitteiler{40, 20};
-        return r;
-    }();
-    return p;
-}
-
-Gladiator_16::Gladiator_16(const std::shared_ptr<GameStage>& gs) : Gladiator(gs, keyframes(), parameterZeile()) {}
+Gladiator_16::Gladiator_16(const std::shared_ptr<GameStage>& gs) : Gladiator(gs, keyframes(), gladiatorParameter(16)) {}
 
 void Gladiator_16::animateMove() {
     auto gs = gameStage.lock();

@@ -10,7 +10,6 @@ class Gladiator_16 final : public Gladiator {
 public:
     explicit Gladiator_16(const std::shared_ptr<GameStage>& gs);
     static const KeyframeTabelle& keyframes();
-    static const Parameter& parameterZeile();
 
 protected:
     // The following walk: the centre = the cell's position, cut to whole px.

@@ -1,6 +1,7 @@
 #include "gladiators/Gladiator_17.h"
 
 #include "Kreis.h"
+#include "gladiators/GladiatorParameter.h"
 
 namespace {
 constexpr size_t pulsierende = 7;  // circles 0 to 6: rings 2 and 4
@@ -412,27 +413,7 @@ const KeyframeTabelle& Gladiator_17::keyframes() {
     return tabelle;
 }
 
-const Gladiator::Parameter& Gladiator_17::parameterZeile() {
-    static const Parameter p = [] {
-        Parameter r;
-        r.nummer = 17;
-        r.startKeyframe = 0;
-        r.versatzX = 0;
-        r.versatzY = 0;
-        r.spielDaempfer = 1.25;
-        r.skalierungsBremse = 1.25;
-        r.animationSpeed = 1;
-        r.animationSpeedCounter = 1;
-        r.moveSpeed = 0;  // never walks
-        r.radius = 670;
-        r.frei = {30, 0};
-        r.gehalten = Gleitteiler{40, 20};
-        return r;
-    }();
-    return p;
-}
-
-Gladiator_17::Gladiator_17(const std::shared_ptr<GameStage>& gs) : Gladiator(gs, keyframes(), parameterZeile()) {}
+Gladiator_17::Gladiator_17(const std::shared_ptr<GameStage>& gs) : Gladiator(gs, keyframes(), gladiatorParameter(17)) {}
 
 void Gladiator_17::nachAnlegen(size_t i, const KreisObjPtr& obj) {
     if (i < pulsierende && obj->kreis) obj->kreis->animate("waber");

@@ -11,7 +11,6 @@ class Gladiator_17 final : public Gladiator {
 public:
     explicit Gladiator_17(const std::shared_ptr<GameStage>& gs);
     static const KeyframeTabelle& keyframes();
-    static const Parameter& parameterZeile();
 
 protected:
     void nachAnlegen(size_t i, const KreisObjPtr& obj) override;

@@ -2,6 +2,7 @@
 
 #include "GameStage.h"
 #include "Kreis.h"
+#include "gladiators/GladiatorParameter.h"
 
 const KeyframeTabelle& Gladiator_18::keyframes() {
     // Circle 0 the core; 1-3 the triangle with their hidden companions 34-36;
@@ -205,30 +206,7 @@ const KeyframeTabelle& Gladiator_18::keyframes() {
     return tabelle;
 }
 
-const Gladiator::Parameter& Gladiator_18::parameterZeile() {
-    static const Parameter p = [] {
-        Parameter r;
-        r.nummer = 18;
-        r.startKeyframe = 0;
-        r.versatzX = 600;
-        r.versatzY = 0;
-        r.spielDaempfer = 1;
-        r.skalierungsBremse = 1;
-        r.animationSpeed = 1;
-        r.animationSpeedCounter = 1;
-        r.moveSpeed = 5;
-        r.walkSchritt = 200;
-        r.walkGrenze = radiusGrenze(500);
-        r.radius = 500;
-        r.frei = {30, 0};
-        r.gehalten = Gleitteiler{40, 20};
-        r.halbschritt = true;
-        return r;
-    }();
-    return p;
-}
-
-Gladiator_18::Gladiator_18(const std::shared_ptr<GameStage>& gs) : Gladiator(gs, keyframes(), parameterZeile()) {}
+Gladiator_18::Gladiator_18(const std::shared_ptr<GameStage>& gs) : Gladiator(gs, keyframes(), gladiatorParameter(18)) {}
 
 void Gladiator_18::nachAnlegen(size_t i, const KreisObjPtr&) {
     if (i >= gestaffelteStarts.size()) return;

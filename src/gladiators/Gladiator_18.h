@@ -12,7 +12,6 @@ class Gladiator_18 final : public Gladiator {
 public:
     explicit Gladiator_18(const std::shared_ptr<GameStage>& gs);
     static const KeyframeTabelle& keyframes();
-    static const Parameter& parameterZeile();
 
     // Replay: the staggered starts of the last lay-out that have not fired go first.
     void replay() override;

@@ -1,5 +1,7 @@
 #include "gladiators/Gladiator_19.h"
 
+#include "gladiators/GladiatorParameter.h"
+
 const KeyframeTabelle& Gladiator_19::keyframes() {
     // Circles 0-9 the ring (the same in every keyframe); arms of six from 10:
     // four 0.07 circles, the tip (0.11), the base (0.15). Each tip runs a loop:
@@ -321,25 +323,4 @@ const KeyframeTabelle& Gladiator_19::keyframes() {
     return tabelle;
 }
 
-const Gladiator::Parameter& Gladiator_19::parameterZeile() {
-    static const Parameter p = [] {
-        Parameter r;
-        r.nummer = 19;
-        r.startKeyframe = 0;
-        r.versatzX = 0;
-        r.versatzY = 0;
-        r.spielDaempfer = 1;
-        r.skalierungsBremse = 1;
-        r.animationSpeed = 1;
-        r.animationSpeedCounter = 1;
-        r.moveSpeed = 0;  // never walks
-        r.radius = 1000;
-        r.frei = {30, 20};
-        r.gehalten = Gleitteiler{40, 20};
-        r.halbschritt = true;
-        return r;
-    }();
-    return p;
-}
-
-Gladiator_19::Gladiator_19(const std::shared_ptr<GameStage>& gs) : Gladiator(gs, keyframes(), parameterZeile()) {}
+Gladiator_19::Gladiator_19(const std::shared_ptr<GameStage>& gs) : Gladiator(gs, keyframes(), gladiatorParameter(19)) {}

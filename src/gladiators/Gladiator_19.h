@@ -10,5 +10,4 @@ class Gladiator_19 final : public Gladiator {
 public:
     explicit Gladiator_19(const std::shared_ptr<GameStage>& gs);
     static const KeyframeTabelle& keyframes();
-    static const Parameter& parameterZeile();
 };

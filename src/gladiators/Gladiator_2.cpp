@@ -1,5 +1,7 @@
 #include "gladiators/Gladiator_2.h"
 
+#include "gladiators/GladiatorParameter.h"
+
 const KeyframeTabelle& Gladiator_2::keyframes() {
     // five 0.09 about the left 0.14 and six 0.05 about the right one; rocks 0, -10, -20, -30,
     // -20, -10, 0, +10, +20, +30, +20, +10 and 0 degrees about (-15, -2) (negative: counter-clockwise).
@@ -60,25 +62,4 @@ const KeyframeTabelle& Gladiator_2::keyframes() {
     return tabelle;
 }
 
-const Gladiator::Parameter& Gladiator_2::parameterZeile() {
-    static const Parameter p = [] {
-        Parameter r;
-        r.nummer = 2;
-        r.startKeyframe = 3;
-        r.versatzX = 300;
-        r.versatzY = -300;
-        r.spielDaempfer = 1.25;
-        r.skalierungsBremse = 1.25;
-        r.animationSpeed = 3;
-        r.animationSpeedCounter = 3;
-        r.moveSpeed = 5;
-        r.walkSchritt = 200;
-        r.walkGrenze = 1448;
-        r.radius = 200;
-        r.frei = {40, 20};  // held: the same value
-        return r;
-    }();
-    return p;
-}
-
-Gladiator_2::Gladiator_2(const std::shared_ptr<GameStage>& gs) : Gladiator(gs, keyframes(), parameterZeile()) {}
+Gladiator_2::Gladiator_2(const std::shared_ptr<GameStage>& gs) : Gladiator(gs, keyframes(), gladiatorParameter(2)) {}

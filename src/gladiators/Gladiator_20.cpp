@@ -1,6 +1,7 @@
 #include "gladiators/Gladiator_20.h"
 
 #include "Kreis.h"
+#include "gladiators/GladiatorParameter.h"
 
 namespace {
 constexpr size_t pulsierende = 14;  // the 0.11 ring
@@ -184,29 +185,7 @@ const KeyframeTabelle& Gladiator_20::keyframes() {
     return tabelle;
 }
 
-const Gladiator::Parameter& Gladiator_20::parameterZeile() {
-    static const Parameter p = [] {
-        Parameter r;
-        r.nummer = 20;
-        r.startKeyframe = 0;
-        r.versatzX = 0;
-        r.versatzY = -(500 + 100);  // radius + 100 above the cell
-        r.spielDaempfer = 1;
-        r.skalierungsBremse = 1;
-        r.animationSpeed = 3;
-        r.animationSpeedCounter = 3;
-        r.moveSpeed = 7;
-        r.walkSchritt = 200;
-        r.walkGrenze = radiusGrenze(500);
-        r.radius = 500;
-        r.frei = {30, 20};
-        r.gehalten = Gleitteiler{40, 20};
-        return r;
-    }();
-    return p;
-}
-
-Gladiator_20::Gladiator_20(const std::shared_ptr<GameStage>& gs) : Gladiator(gs, keyframes(), parameterZeile()) {}
+Gladiator_20::Gladiator_20(const std::shared_ptr<GameStage>& gs) : Gladiator(gs, keyframes(), gladiatorParameter(20)) {}
 
 void Gladiator_20::nachAnlegen(size_t i, const KreisObjPtr& obj) {
     if (i < pulsierende && obj->kreis) obj->kreis->animate("waber");

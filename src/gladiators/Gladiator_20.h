@@ -11,7 +11,6 @@ class Gladiator_20 final : public Gladiator {
 public:
     explicit Gladiator_20(const std::shared_ptr<GameStage>& gs);
     static const KeyframeTabelle& keyframes();
-    static const Parameter& parameterZeile();
 
 protected:
     void nachAnlegen(size_t i, const KreisObjPtr& obj) override;

@@ -1,5 +1,7 @@
 #include "gladiators/Gladiator_21.h"
 
+#include "gladiators/GladiatorParameter.h"
+
 const KeyframeTabelle& Gladiator_21::keyframes() {
     // Entries 0 (thin end, 0.05) to 25 (thick end) in chain order, neighbours
     // touching or overlapping; keyframe 0 the coil, 1-4 the coil turning
@@ -154,24 +156,4 @@ const KeyframeTabelle& Gladiator_21::keyframes() {
     return tabelle;
 }
 
-const Gladiator::Parameter& Gladiator_21::parameterZeile() {
-    static const Parameter p = [] {
-        Parameter r;
-        r.nummer = 21;
-        r.startKeyframe = 0;
-        r.versatzX = 0;
-        r.versatzY = 0;
-        r.spielDaempfer = 1;
-        r.skalierungsBremse = 1;
-        r.animationSpeed = 1;
-        r.animationSpeedCounter = 1;
-        r.moveSpeed = 0;  // never walks
-        r.radius = 750;
-        r.frei = {20, 10};
-        r.gehalten = Gleitteiler{40, 20};
-        return r;
-    }();
-    return p;
-}
-
-Gladiator_21::Gladiator_21(const std::shared_ptr<GameStage>& gs) : Gladiator(gs, keyframes(), parameterZeile()) {}
+Gladiator_21::Gladiator_21(const std::shared_ptr<GameStage>& gs) : Gladiator(gs, keyframes(), gladiatorParameter(21)) {}

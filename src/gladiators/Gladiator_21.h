@@ -10,5 +10,4 @@ class Gladiator_21 final : public Gladiator {
 public:
     explicit Gladiator_21(const std::shared_ptr<GameStage>& gs);
     static const KeyframeTabelle& keyframes();
-    static const Parameter& parameterZeile();
 };

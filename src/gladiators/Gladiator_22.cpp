@@ -1,5 +1,7 @@
 #include "gladiators/Gladiator_22.h"
 
+#include "gladiators/GladiatorParameter.h"
+
 const KeyframeTabelle& Gladiator_22::keyframes() {
     // Body 8 (0.35), 9 and 10 (0.3); legs (0.09, 0.06, 0.05) 17-4-3, 5-19-18,
     // 15-21-20, 14-23-22, 13-25-24, 12-27-26, 11-29-28, 16-31-30; tail 7, 6,
@@ -194,24 +196,4 @@ const KeyframeTabelle& Gladiator_22::keyframes() {
     return tabelle;
 }
 
-const Gladiator::Parameter& Gladiator_22::parameterZeile() {
-    static const Parameter p = [] {
-        Parameter r;
-        r.nummer = 22;
-        r.startKeyframe = 20;
-        r.versatzX = 0;
-        r.versatzY = 0;
-        r.spielDaempfer = 1;
-        r.skalierungsBremse = 1;
-        r.animationSpeed = 1;
-        r.animationSpeedCounter = 1;
-        r.moveSpeed = 0;  // never walks
-        r.radius = 450;
-        r.frei = {20, 10};
-        r.gehalten = Gleitteiler{40, 20};
-        return r;
-    }();
-    return p;
-}
-
-Gladiator_22::Gladiator_22(const std::shared_ptr<GameStage>& gs) : Gladiator(gs, keyframes(), parameterZeile()) {}
+Gladiator_22::Gladiator_22(const std::shared_ptr<GameStage>& gs) : Gladiator(gs, keyframes(), gladiatorParameter(22)) {}

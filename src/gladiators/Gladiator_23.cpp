@@ -1,5 +1,7 @@
 #include "gladiators/Gladiator_23.h"
 
+#include "gladiators/GladiatorParameter.h"
+
 const KeyframeTabelle& Gladiator_23::keyframes() {
     // Keyframe k is keyframe 2 turned about the centre by (k - 2) x 360/23
     // degrees: clockwise for the large circles 0-2, counter-clockwise for the
@@ -193,26 +195,4 @@ const KeyframeTabelle& Gladiator_23::keyframes() {
     return tabelle;
 }
 
-const Gladiator::Parameter& Gladiator_23::parameterZeile() {
-    static const Parameter p = [] {
-        Parameter r;
-        r.nummer = 23;
-        r.startKeyframe = 2;
-        r.versatzX = 0;
-        r.versatzY = -450;
-        r.spielDaempfer = 1;
-        r.skalierungsBremse = 1;
-        r.animationSpeed = 1;
-        r.animationSpeedCounter = 1;
-        r.moveSpeed = 5;
-        r.walkSchritt = 300;
-        r.walkGrenze = radiusGrenze(450);
-        r.radius = 450;
-        r.frei = {20, 30};
-        r.gehalten = Gleitteiler{40, 20};
-        return r;
-    }();
-    return p;
-}
-
-Gladiator_23::Gladiator_23(const std::shared_ptr<GameStage>& gs) : Gladiator(gs, keyframes(), parameterZeile()) {}
+Gladiator_23::Gladiator_23(const std::shared_ptr<GameStage>& gs) : Gladiator(gs, keyframes(), gladiatorParameter(23)) {}

@@ -11,5 +11,4 @@ class Gladiator_23 final : public Gladiator {
 public:
     explicit Gladiator_23(const std::shared_ptr<GameStage>& gs);
     static const KeyframeTabelle& keyframes();
-    static const Parameter& parameterZeile();
 };

@@ -1,5 +1,7 @@
 #include "gladiators/Gladiator_24.h"
 
+#include "gladiators/GladiatorParameter.h"
+
 const KeyframeTabelle& Gladiator_24::keyframes() {
     // Entries 0-2 the big circles, 3-8 the small ones, 9-38 the ring
     // (counter-clockwise). Keyframes 3, 7, 11, 15 and 19 repeat the one before
@@ -234,25 +236,4 @@ const KeyframeTabelle& Gladiator_24::keyframes() {
     return tabelle;
 }
 
-const Gladiator::Parameter& Gladiator_24::parameterZeile() {
-    static const Parameter p = [] {
-        Parameter r;
-        r.nummer = 24;
-        r.startKeyframe = 0;
-        r.versatzX = 0;
-        r.versatzY = 0;
-        r.spielDaempfer = 1;
-        r.skalierungsBremse = 1;
-        r.animationSpeed = 1;
-        r.animationSpeedCounter = 1;
-        r.moveSpeed = 0;  // never walks
-        r.radius = 450;
-        r.frei = {20, 10};
-        r.gehalten = Gleitteiler{40, 20};
-        r.halbschritt = true;
-        return r;
-    }();
-    return p;
-}
-
-Gladiator_24::Gladiator_24(const std::shared_ptr<GameStage>& gs) : Gladiator(gs, keyframes(), parameterZeile()) {}
+Gladiator_24::Gladiator_24(const std::shared_ptr<GameStage>& gs) : Gladiator(gs, keyframes(), gladiatorParameter(24)) {}

@@ -11,5 +11,4 @@ class Gladiator_24 final : public Gladiator {
 public:
     explicit Gladiator_24(const std::shared_ptr<GameStage>& gs);
     static const KeyframeTabelle& keyframes();
-    static const Parameter& parameterZeile();
 };

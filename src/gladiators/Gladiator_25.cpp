@@ -1,5 +1,7 @@
 #include "gladiators/Gladiator_25.h"
 
+#include "gladiators/GladiatorParameter.h"
+
 const KeyframeTabelle& Gladiator_25::keyframes() {
     // Entries 0-7 the outer ring; arms of seven from entry 8, from the centre
     // outward (0.05 to 0.11), each the arm before it turned 45 degrees
@@ -478,27 +480,4 @@ const KeyframeTabelle& Gladiator_25::keyframes() {
     return tabelle;
 }
 
-const Gladiator::Parameter& Gladiator_25::parameterZeile() {
-    static const Parameter p = [] {
-        Parameter r;
-        r.nummer = 25;
-        r.startKeyframe = 14;
-        r.versatzX = 0;
-        r.versatzY = -600;
-        r.spielDaempfer = 0;
-        r.skalierungsBremse = 1;
-        r.animationSpeed = 1;
-        r.animationSpeedCounter = 1;
-        r.moveSpeed = 5;
-        r.walkSchritt = 300;
-        r.walkGrenze = radiusGrenze(450);
-        r.radius = 450;
-        r.frei = {15, 0};
-        r.gehalten = Gleitteiler{40, 20};
-        r.halbschritt = true;
-        return r;
-    }();
-    return p;
-}
-
-Gladiator_25::Gladiator_25(const std::shared_ptr<GameStage>& gs) : Gladiator(gs, keyframes(), parameterZeile()) {}
+Gladiator_25::Gladiator_25(const std::shared_ptr<GameStage>& gs) : Gladiator(gs, keyframes(), gladiatorParameter(25)) {}

@@ -11,5 +11,4 @@ class Gladiator_25 final : public Gladiator {
 public:
     explicit Gladiator_25(const std::shared_ptr<GameStage>& gs);
     static const KeyframeTabelle& keyframes();
-    static const Parameter& parameterZeile();
 };

@@ -1,5 +1,7 @@
 #include "gladiators/Gladiator_4.h"
 
+#include "gladiators/GladiatorParameter.h"
+
 const KeyframeTabelle& Gladiator_4::keyframes() {
     // keyframe k is keyframe 0 turned 36 degrees x k clockwise about (22, 13); only the start
     // keyframe 9 lists the caps (13 to 16) at 0.09 and the inner spoke circles 17, 18, 20, 21 at 0.1.
@@ -78,25 +80,4 @@ const KeyframeTabelle& Gladiator_4::keyframes() {
     return tabelle;
 }
 
-const Gladiator::Parameter& Gladiator_4::parameterZeile() {
-    static const Parameter p = [] {
-        Parameter r;
-        r.nummer = 4;
-        r.startKeyframe = 9;
-        r.versatzX = 400;
-        r.versatzY = -400;
-        r.spielDaempfer = 1.25;
-        r.skalierungsBremse = 1.25;
-        r.animationSpeed = 6;
-        r.animationSpeedCounter = 6;
-        r.moveSpeed = 5;
-        r.walkSchritt = 100;
-        r.walkGrenze = 1448;
-        r.radius = 480;
-        r.frei = {40, 20};  // held: the same value
-        return r;
-    }();
-    return p;
-}
-
-Gladiator_4::Gladiator_4(const std::shared_ptr<GameStage>& gs) : Gladiator(gs, keyframes(), parameterZeile()) {}
+Gladiator_4::Gladiator_4(const std::shared_ptr<GameStage>& gs) : Gladiator(gs, keyframes(), gladiatorParameter(4)) {}

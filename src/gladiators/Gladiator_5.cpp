@@ -1,5 +1,7 @@
 #include "gladiators/Gladiator_5.h"
 
+#include "gladiators/GladiatorParameter.h"
+
 const KeyframeTabelle& Gladiator_5::keyframes() {
     // the core turns 0, -36, -72, -72, -72, -108, -108, -144, -180, -180 degrees in keyframes 0 to 9
     // (negative: counter-clockwise); keyframes 10 to 17 repeat 8 down to 1. Only the start keyframe 1
@@ -153,25 +155,4 @@ const KeyframeTabelle& Gladiator_5::keyframes() {
     return tabelle;
 }
 
-const Gladiator::Parameter& Gladiator_5::parameterZeile() {
-    static const Parameter p = [] {
-        Parameter r;
-        r.nummer = 5;
-        r.startKeyframe = 1;
-        r.versatzX = 450;
-        r.versatzY = -450;
-        r.spielDaempfer = 0.75;
-        r.skalierungsBremse = 1;
-        r.animationSpeed = 2;
-        r.animationSpeedCounter = 2;
-        r.moveSpeed = 5;
-        r.walkSchritt = 100;
-        r.walkGrenze = 1448;
-        r.radius = 470;
-        r.frei = {40, 20};  // held: the same value
-        return r;
-    }();
-    return p;
-}
-
-Gladiator_5::Gladiator_5(const std::shared_ptr<GameStage>& gs) : Gladiator(gs, keyframes(), parameterZeile()) {}
+Gladiator_5::Gladiator_5(const std::shared_ptr<GameStage>& gs) : Gladiator(gs, keyframes(), gladiatorParameter(5)) {}

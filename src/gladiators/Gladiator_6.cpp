@@ -1,5 +1,7 @@
 #include "gladiators/Gladiator_6.h"
 
+#include "gladiators/GladiatorParameter.h"
+
 const KeyframeTabelle& Gladiator_6::keyframes() {
     // turned counter-clockwise about the centre by 8, 18, 25, 35, 39, 59, 48, 50, 35, 28, 10 and 5
     // degrees per step (0 to 1 ... 11 to 0); the chain (1, 3, 2, 4, 6, 7, 8, 9, 10) swings out in
@@ -105,26 +107,4 @@ const KeyframeTabelle& Gladiator_6::keyframes() {
     return tabelle;
 }
 
-const Gladiator::Parameter& Gladiator_6::parameterZeile() {
-    static const Parameter p = [] {
-        Parameter r;
-        r.nummer = 6;
-        r.startKeyframe = 5;
-        r.versatzX = 0;
-        r.versatzY = 450;
-        r.spielDaempfer = 1.25;
-        r.skalierungsBremse = 1.25;
-        r.animationSpeed = 1;
-        r.animationSpeedCounter = 1;
-        r.moveSpeed = 5;
-        r.walkSchritt = 200;
-        r.walkGrenze = 1448;
-        r.radius = 500;
-        r.frei = {30, 0};  // fixed for every circle; held: drawn per circle
-        r.gehalten = Gladiator::Gleitteiler{40, 20};
-        return r;
-    }();
-    return p;
-}
-
-Gladiator_6::Gladiator_6(const std::shared_ptr<GameStage>& gs) : Gladiator(gs, keyframes(), parameterZeile()) {}
+Gladiator_6::Gladiator_6(const std::shared_ptr<GameStage>& gs) : Gladiator(gs, keyframes(), gladiatorParameter(6)) {}

@@ -9,7 +9,6 @@ class Gladiator_6 final : public Gladiator {
 public:
     explicit Gladiator_6(const std::shared_ptr<GameStage>& gs);
     static const KeyframeTabelle& keyframes();
-    static const Parameter& parameterZeile();
 
 protected:
     // The centre stays where the lay-out put it: the walk step returns at once.

@@ -1,6 +1,7 @@
 #include "gladiators/Gladiator_7.h"
 
 #include "Kreis.h"
+#include "gladiators/GladiatorParameter.h"
 
 const KeyframeTabelle& Gladiator_7::keyframes() {
     // core 0 (0.14), ring 1 to 6 (0.1), arms 7 to 14 (0.14), small ring 15 to 38 (0.05); keyframe k
@@ -100,29 +101,7 @@ const KeyframeTabelle& Gladiator_7::keyframes() {
     return tabelle;
 }
 
-const Gladiator::Parameter& Gladiator_7::parameterZeile() {
-    static const Parameter p = [] {
-        Parameter r;
-        r.nummer = 7;
-        r.startKeyframe = 2;
-        r.versatzX = 450;
-        r.versatzY = -450;
-        r.spielDaempfer = 1.25;
-        r.skalierungsBremse = 1.25;
-        r.animationSpeed = 1;
-        r.animationSpeedCounter = 1;
-        r.moveSpeed = 2;
-        r.walkSchritt = 100;
-        r.walkGrenze = 1448;
-        r.radius = 550;
-        r.frei = {30, 0};  // fixed for every circle; held: drawn per circle
-        r.gehalten = Gladiator::Gleitteiler{40, 20};
-        return r;
-    }();
-    return p;
-}
-
-Gladiator_7::Gladiator_7(const std::shared_ptr<GameStage>& gs) : Gladiator(gs, keyframes(), parameterZeile()) {}
+Gladiator_7::Gladiator_7(const std::shared_ptr<GameStage>& gs) : Gladiator(gs, keyframes(), gladiatorParameter(7)) {}
 
 namespace {
 constexpr size_t pulsierende = 7;  // circles 0 to 6

@@ -9,7 +9,6 @@ class Gladiator_7 final : public Gladiator {
 public:
     explicit Gladiator_7(const std::shared_ptr<GameStage>& gs);
     static const KeyframeTabelle& keyframes();
-    static const Parameter& parameterZeile();
 
 protected:
     // Circles 0 to 6 are asked to pulsate as they are laid out, and again at

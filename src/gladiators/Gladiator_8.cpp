@@ -1,5 +1,7 @@
 #include "gladiators/Gladiator_8.h"
 
+#include "gladiators/GladiatorParameter.h"
+
 const KeyframeTabelle& Gladiator_8::keyframes() {
     // Outer ring: circles 0 to 14 at 720 to 766 px; middle comet: 15 to 23 at 423
     // to 476 px, repeating itself after five keyframes; inner comet: 24 to 31 at
@@ -80,27 +82,7 @@ const KeyframeTabelle& Gladiator_8::keyframes() {
     return tabelle;
 }
 
-const Gladiator::Parameter& Gladiator_8::parameterZeile() {
-    static const Parameter p = [] {
-        Parameter r;
-        r.nummer = 8;
-        r.startKeyframe = 0;
-        r.versatzX = 0;
-        r.versatzY = 0;
-        r.spielDaempfer = 0.85;
-        r.skalierungsBremse = 1;
-        r.animationSpeed = 2;
-        r.animationSpeedCounter = 2;
-        r.moveSpeed = 0;  // never walks
-        r.radius = 830;
-        r.frei = {10, 20};
-        r.gehalten = Gleitteiler{40, 20};
-        return r;
-    }();
-    return p;
-}
-
-Gladiator_8::Gladiator_8(const std::shared_ptr<GameStage>& gs) : Gladiator(gs, keyframes(), parameterZeile()) {}
+Gladiator_8::Gladiator_8(const std::shared_ptr<GameStage>& gs) : Gladiator(gs, keyframes(), gladiatorParameter(8)) {}
 
 // Every body is shown 0.01 below its table scale, its rim at s + 0.04.
 double Gladiator_8::gezeigteSkalierung(size_t, double s) const { return s - 0.01; }

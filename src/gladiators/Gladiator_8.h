@@ -12,7 +12,6 @@ class Gladiator_8 final : public Gladiator {
 public:
     explicit Gladiator_8(const std::shared_ptr<GameStage>& gs);
     static const KeyframeTabelle& keyframes();
-    static const Parameter& parameterZeile();
 
 protected:
     double gezeigteSkalierung(size_t i, double s) const override;

@@ -1,6 +1,7 @@
 #include "gladiators/Gladiator_9.h"
 
 #include "Kreis.h"
+#include "gladiators/GladiatorParameter.h"
 
 const KeyframeTabelle& Gladiator_9::keyframes() {
     // Keyframes 0 to 9 turn keyframe 0 counter-clockwise by 18 degrees per step;
@@ -118,29 +119,7 @@ const KeyframeTabelle& Gladiator_9::keyframes() {
     return tabelle;
 }
 
-const Gladiator::Parameter& Gladiator_9::parameterZeile() {
-    static const Parameter p = [] {
-        Parameter r;
-        r.nummer = 9;
-        r.startKeyframe = 0;
-        r.versatzX = 400;
-        r.versatzY = -400;
-        r.spielDaempfer = 1.25;
-        r.skalierungsBremse = 1.25;
-        r.animationSpeed = 1;
-        r.animationSpeedCounter = 1;
-        r.moveSpeed = 3;
-        r.walkSchritt = 200;
-        r.walkGrenze = 1448;
-        r.radius = 550;
-        r.frei = {40, 20};
-        // held: the same value
-        return r;
-    }();
-    return p;
-}
-
-Gladiator_9::Gladiator_9(const std::shared_ptr<GameStage>& gs) : Gladiator(gs, keyframes(), parameterZeile()) {}
+Gladiator_9::Gladiator_9(const std::shared_ptr<GameStage>& gs) : Gladiator(gs, keyframes(), gladiatorParameter(9)) {}
 
 namespace {
 constexpr size_t pulsierende = 4;  // circles 0 to 3: the three 0.18 and the core

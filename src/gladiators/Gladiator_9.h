@@ -11,7 +11,6 @@ class Gladiator_9 final : public Gladiator {
 public:
     explicit Gladiator_9(const std::shared_ptr<GameStage>& gs);
     static const KeyframeTabelle& keyframes();
-    static const Parameter& parameterZeile();
 
 protected:
     double gezeigteSkalierung(size_t i, double s) const override;

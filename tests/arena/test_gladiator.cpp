@@ -4,6 +4,7 @@
 
 #include "ArenaKit.h"
 #include "QuibboTexteObj.h"
+#include "gladiators/GladiatorParameter.h"
 #include "gladiators/Gladiator_1.h"
 #include "kit/LogCapture.h"
 
@@ -174,7 +175,7 @@ namespace {
 
 struct HalbschrittGladiator final : Gladiator {
     static Parameter zeile() {
-        Parameter p = Gladiator_1::parameterZeile();
+        Parameter p = gladiatorParameter(1);
         p.animationSpeed = 1;
         p.animationSpeedCounter = 1;
         p.moveSpeed = 0;
