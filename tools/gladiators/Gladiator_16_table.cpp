@@ -7,8 +7,9 @@
 // the two of 0.1 stand as listed; the small circles (0.05 and 0.07) are
 // carried out from the centre by one common factor until the pose's mean
 // point lies 360 px (A) or 376 px (B) out. Pose B keeps the tips of its horns
-// curled in. A circle that would leave the box of offsets or the ring of
-// 299 to 686 px in any keyframe of its pose goes out only as far as it may,
+// curled in. A circle that would leave the box of offsets or its pose's ring
+// (299 to 615 px in A, to 680 px in B) in any keyframe of its pose, or the
+// arena circle's icon of the start keyframe, goes out only as far as it may,
 // or comes in as far as it must.
 #include <cmath>
 #include <string>
@@ -47,7 +48,12 @@ const Keyframe poseBStart = {
 constexpr int keyframes = 34;
 constexpr double schritt = 360.0 / 33;  // degrees per keyframe, counter-clockwise
 constexpr double pivotX = 3, pivotY = -1;
-constexpr double minX = -655, maxX = 675, minY = -678, maxY = 665, nah = 299, fern = 686;
+constexpr double minX = -655, maxX = 675, minY = -678, maxY = 665, nah = 299;
+// the farthest a circle of pose A or B may stand
+constexpr double fernA = 615, fernB = 680;
+// The arena circle's icon draws the start keyframe moved by (200, -100); it
+// reaches at most 630 units from the circle's centre.
+constexpr double iconX = 200, iconY = -100, iconReichweite = 628;
 constexpr double hornspitze = 360;  // pose B's circles nearer than this stay where they are
 
 bool gelistet(size_t i) { return i <= 2 || i == 5 || i == 9 || i == 14 || i == 24 || i == 29 || i == 34; }
@@ -56,13 +62,15 @@ bool istPoseA(int k) { return k % 4 == 0 || k % 4 == 1; }
 
 Keyframe imKeyframe(const Keyframe& pose, int k) { return gedreht(pose, -k * schritt, pivotX, pivotY); }
 
-// Whether circle p of a pose stays in the box and the ring in every keyframe of that pose.
+// Whether circle p of a pose stays in the box and the ring in every keyframe
+// of that pose, and within the icon in the start keyframe.
 bool passt(Punkt p, bool a) {
     for (int k = 0; k < 33; ++k) {
         if (istPoseA(k) != a) continue;
         const Punkt q = gedreht(p, -k * schritt, pivotX, pivotY);
         const double x = std::round(q.dx), y = std::round(q.dy), r = std::hypot(x, y);
-        if (x < minX || x > maxX || y < minY || y > maxY || r < nah || r > fern) return false;
+        if (x < minX || x > maxX || y < minY || y > maxY || r < nah || r > (a ? fernA : fernB)) return false;
+        if (k == 3 && std::hypot(x + iconX, y + iconY) + 512 * p.s > iconReichweite) return false;
     }
     return true;
 }
@@ -72,7 +80,7 @@ Keyframe hinaus(const Keyframe& pose, bool a, double faktor) {
     for (size_t i = 0; i < r.size(); ++i) {
         if (gelistet(i) || (!a && std::hypot(pose[i].dx, pose[i].dy) < hornspitze)) continue;
         double f = faktor;
-        while (f > 0.8 && !passt({pose[i].dx * f, pose[i].dy * f, 0}, a)) f -= 0.001;
+        while (f > 0.8 && !passt({pose[i].dx * f, pose[i].dy * f, pose[i].s}, a)) f -= 0.001;
         r[i].dx = pose[i].dx * f, r[i].dy = pose[i].dy * f;
     }
     return r;
