@@ -85,6 +85,8 @@ inline double normiert(double grad) {
     return g;
 }
 
+inline double bogen(double grad) { return grad * M_PI / 180.0; }
+
 // Bearing of p about the pivot, degrees (-180 to 180).
 inline double peilung(Punkt p, Punkt pivot = {}) {
     return std::atan2(p.y - pivot.y, p.x - pivot.x) * 180.0 / M_PI;
@@ -133,6 +135,14 @@ inline std::pair<double, double> abstaende(const Keyframe& k, const std::vector<
         nah = std::min(nah, d), fern = std::max(fern, d);
     }
     return {nah, fern};
+}
+
+// The farthest circle centre from the centre in any keyframe.
+inline double fernsterKreis(const KeyframeTabelle& t) {
+    double r = 0;
+    for (const auto& k : t)
+        for (const auto& e : k) r = std::max(r, abstand(e));
+    return r;
 }
 
 // The farthest body edge from the centre in any keyframe (start keyframe's sizes).

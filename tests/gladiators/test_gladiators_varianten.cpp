@@ -5,6 +5,7 @@
 #include "Kreis.h"
 #include "StatistikObject.h"
 #include "gladiators/GladiatorFactory.h"
+#include "kit/LogCapture.h"
 
 using namespace gladiatoren_test;
 
@@ -18,13 +19,14 @@ TEST(GladiatorVarianten, BoundedWalkStopsExactlyAtTheBoundOnEverySide) {
         {20, 7, 1300, 1300, 0.5, 0.5, 1300, 1300},      // a step of 0 on both axes
     };
     for (int n : {23, 25})
-        if (gladiatorKeyframes(n))
-            for (const Fall& f : {Fall{n, 5, 1400, -1400, 0.9999, 0.0, 1498, -1498},   // +299 and -300
-                                  Fall{n, 5, -1400, 1400, 0.0, 0.9999, -1498, 1498},
-                                  Fall{n, 5, 1497, -1497, 0.5 + 1.0 / 600, 0.5 - 1.0 / 600, 1498, -1498}})
-                faelle.push_back(f);
+        for (const Fall& f : {Fall{n, 5, 1400, -1400, 0.9999, 0.0, 1498, -1498},   // +299 and -300
+                              Fall{n, 5, -1400, 1400, 0.0, 0.9999, -1498, 1498},
+                              Fall{n, 5, 1497, -1497, 0.5 + 1.0 / 600, 0.5 - 1.0 / 600, 1498, -1498}})
+            faelle.push_back(f);
+    ASSERT_EQ(faelle.size(), 10u);
     for (const Fall& f : faelle) {
         SCOPED_TRACE("gladiator " + std::to_string(f.n) + " from " + std::to_string(f.x));
+        ASSERT_TRUE(gladiatorKeyframes(f.n));
         kit::TestApp t;
         std::shared_ptr<GameStage> gs;
         auto g = ruhigerKampf(t, gs, f.n);  // call 1
@@ -110,4 +112,34 @@ TEST(GladiatorVarianten, NothingOfALeftGladiatorReachesTheNextWorld) {
     t2.stepSeconds(0.3);  // 0.6 s after the replay
     EXPECT_TRUE(gs2->kreisArray[2]->kreis->waber) << "new starts from the replay";
     EXPECT_FALSE(gs2->kreisArray[3]->kreis->waber);
+}
+
+TEST(GladiatorVarianten, KillWritesItsOwnNumberAndNothingOfItStepsAfterwards) {
+    for (int n = 14; n <= 25; ++n) {
+        SCOPED_TRACE("gladiator " + std::to_string(n));
+        kit::TestApp t;
+        std::shared_ptr<GameStage> gs;
+        auto g = ruhigerKampf(t, gs, n);
+        ASSERT_TRUE(g);
+        t.stepSeconds(0.7);  // half-steps and staggered starts still pending
+        const int frame = g->frameNummer, x = g->posX, y = g->posY;
+        kit::LogCapture log;
+        gs->arena->killGladiator();
+        EXPECT_EQ(log.count("Kill Gladiator"), 1) << log.all();
+        EXPECT_TRUE(log.contains("Kill Gladiator " + std::to_string(n))) << log.all();
+        EXPECT_FALSE(gs->arena->gladiator);
+        std::vector<platform::Point> ziele;
+        std::vector<bool> waber;
+        for (const auto& o : gs->kreisArray) ziele.push_back(o->positionsZiel), waber.push_back(o->kreis->waber);
+        t.stepSeconds(3);
+        EXPECT_EQ(g->frameNummer, frame);
+        EXPECT_EQ(g->posX, x);
+        EXPECT_EQ(g->posY, y);
+        ASSERT_EQ(gs->kreisArray.size(), ziele.size()) << "the circles stay until the world is cleared";
+        for (size_t i = 0; i < ziele.size(); ++i) {
+            EXPECT_EQ(gs->kreisArray[i]->positionsZiel.x, ziele[i].x) << "circle " << i;
+            EXPECT_EQ(gs->kreisArray[i]->positionsZiel.y, ziele[i].y) << "circle " << i;
+            EXPECT_EQ(gs->kreisArray[i]->kreis->waber, waber[i]) << "circle " << i;
+        }
+    }
 }
