@@ -5,7 +5,7 @@
 //
 // The poses are given in the orientation of keyframe 0: the big circles and
 // the two of 0.1 stand as listed; the small circles (0.05 and 0.07) are
-// carried out from the centre by one common factor until the pose's mean
+// carried out from the centre by one common distance until the pose's mean
 // point lies 360 px (A) or 376 px (B) out. Pose B keeps the tips of its horns
 // curled in. A circle that would leave the box of offsets or its pose's ring
 // (299 to 615 px in A, to 680 px in B) in any keyframe of its pose, or the
@@ -75,13 +75,15 @@ bool passt(Punkt p, bool a) {
     return true;
 }
 
-Keyframe hinaus(const Keyframe& pose, bool a, double faktor) {
+Keyframe hinaus(const Keyframe& pose, bool a, double weiter) {
     Keyframe r = pose;
     for (size_t i = 0; i < r.size(); ++i) {
-        if (gelistet(i) || (!a && std::hypot(pose[i].dx, pose[i].dy) < hornspitze)) continue;
-        double f = faktor;
-        while (f > 0.8 && !passt({pose[i].dx * f, pose[i].dy * f, pose[i].s}, a)) f -= 0.001;
-        r[i].dx = pose[i].dx * f, r[i].dy = pose[i].dy * f;
+        const double abstand = std::hypot(pose[i].dx, pose[i].dy);
+        if (gelistet(i) || (!a && abstand < hornspitze)) continue;
+        double w = weiter;
+        auto um = [&](double d) { return Punkt{pose[i].dx * (abstand + d) / abstand, pose[i].dy * (abstand + d) / abstand, pose[i].s}; };
+        while (w > -100 && !passt(um(w), a)) w -= 1;
+        r[i] = um(w);
     }
     return r;
 }
@@ -94,7 +96,7 @@ double schwerpunktAbstand(const Keyframe& k) {
 
 // The pose carried out until its mean point lies ziel px from the centre.
 Keyframe ausgerichtet(const Keyframe& pose, bool a, double ziel) {
-    double lo = 1, hi = 1.6;
+    double lo = 0, hi = 200;
     for (int i = 0; i < 40; ++i) {
         const double mitte = (lo + hi) / 2;
         (schwerpunktAbstand(hinaus(pose, a, mitte)) < ziel ? lo : hi) = mitte;
