@@ -1,6 +1,8 @@
 // Gladiators 16 (the crescent that follows the cell) and 17 (five turning rings).
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "GladiatorenKit.h"
 #include "Kreis.h"
 #include "gladiators/Gladiator_16.h"
@@ -90,6 +92,20 @@ TEST(Gladiator17, AsksItsLooseRingsToPulsateUnlessHeld) {
     const int vorher = g->frameNummer;
     for (int i = 0; i < 33; ++i) g->triggerAction();
     EXPECT_EQ(g->frameNummer, vorher);
+    // every ring turns its usual step from 32 to 0: 360/33 degrees about its pivot, in its own sense
     const auto& tab = Gladiator_17::keyframes();
-    EXPECT_NE(tab[32][0], tab[0][0]);
+    struct Ring {
+        size_t von, bis;
+        double grad;
+        double pivotX, pivotY;
+    };
+    const double s = 360.0 / 33;
+    for (const Ring& r : {Ring{29, 36, s, 17, -1}, Ring{4, 6, s, -3, 0}, Ring{7, 28, -s, 13, 0}, Ring{0, 3, s, -3, 0},
+                          Ring{37, 65, -s, 2, 0}}) {
+        for (size_t i = r.von; i <= r.bis; ++i) {
+            const double w = r.grad * M_PI / 180, x = tab[32][i][0] - r.pivotX, y = tab[32][i][1] - r.pivotY;
+            EXPECT_NEAR(tab[0][i][0], r.pivotX + x * std::cos(w) - y * std::sin(w), 3) << "circle " << i;
+            EXPECT_NEAR(tab[0][i][1], r.pivotY + x * std::sin(w) + y * std::cos(w), 3) << "circle " << i;
+        }
+    }
 }
