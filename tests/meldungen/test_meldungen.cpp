@@ -173,21 +173,40 @@ TEST(NoticeTwelve, HomeLabelHomeSoundAndTheCloseReturnsHome) {
     EXPECT_EQ(gs->erfolgsStack, (std::vector<int>{18}));
 }
 
-TEST(NoticeInput, HeldWhateverElseClearsGameOver) {
+TEST(NoticeInput, UnderANoticeWithInputOpenATapMovesNothingALongPressOpensTheMenu) {
     kit::TestApp t;
-    auto gs = startWorld(t);
+    auto gs = startWorld(t, {{"erfolg_pausemenu", true}});
     gs->createErfolgsMeldung(22);  // the world runs behind this one
     t.stepFrames(1);
-    // a section build or a closing menu clears the flag underneath
+    // something opens input under the notice (a lesson does): the notice does not take it back
     gs->gameOver = false;
-    t.stepFrames(1);
-    EXPECT_TRUE(gs->gameOver);
-    // a long press on the cell opens no menu, a tap moves nothing
+    t.stepFrames(2);
+    EXPECT_FALSE(gs->gameOver);
+
+    const int taps = gs->STATS->anzahl_ziel_touches_gesamt;
+    const int zielX = gs->zielX, zielY = gs->zielY;
+    t.tap(100, 100);
+    EXPECT_EQ(gs->lastTouchEnd.x, 100);
+    EXPECT_EQ(gs->lastTouchEnd.y, 100);
+    EXPECT_EQ(gs->zielX, zielX);
+    EXPECT_EQ(gs->zielY, zielY);
+    EXPECT_EQ(gs->STATS->anzahl_ziel_touches_gesamt, taps) << "a tap under a notice is not counted";
+
     const platform::Point zelle = gs->kreisContainer->localToGlobal({gs->aktiveKreis->x, gs->aktiveKreis->y});
-    gs->gameOver = false;
     t.press(zelle.x, zelle.y, 800);
-    EXPECT_FALSE(gs->pauseMenu);
+    ASSERT_TRUE(gs->pauseMenu);
     EXPECT_TRUE(gs->gameOver);
+    EXPECT_EQ(gs->STATS->anzahl_ziel_touches_gesamt, taps);
+
+    // the menu closed under the notice leaves input held: the notice gives it back
+    auto menu = gs->pauseMenu;
+    ASSERT_TRUE(t.stepUntil([&] { return menu->touchListenerAktiv(); }, 120));
+    const platform::Point weiter = menu->spielenButton->localToGlobal({0, 0});
+    t.tap(weiter.x, weiter.y);
+    ASSERT_TRUE(t.stepUntil([&] { return !gs->pauseMenu; }, 120));
+    EXPECT_TRUE(gs->gameOver);
+    ASSERT_TRUE(schliesse(t, gs));
+    EXPECT_FALSE(gs->gameOver);
 }
 
 TEST(NoticeInput, ANoticeOverThePauseMenuHidesItAndGivesItBackOnClose) {
