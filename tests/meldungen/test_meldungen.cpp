@@ -1,11 +1,14 @@
 // The notice queues: order, world freeze, input hold, first start, the small
 // notice, badges, the headline rule and the victory.
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <set>
 
 #include <gtest/gtest.h>
 
 #include "MeldungenKit.h"
+#include "kit/FakeSharing.h"
 #include "QuibboTexteObj.h"
 #include "TextJoins.h"
 #include "platform/Stage.h"
@@ -254,6 +257,32 @@ TEST(NoticeRings, FrontInTheNoticeMiddleOnTopOfTheWorldOuterAtItsBottom) {
     EXPECT_TRUE(ring.expired()) << "the world rings leave with the notice";
 }
 
+TEST(NoticeRings, FollowTheRunningWorldButRestWhileTheGalleryShares) {
+    kit::TestApp t;
+    auto gs = startWorld(t);
+    gs->createErfolgsMeldung(22);  // the world runs behind this one
+    auto& m = *gs->erfolgsMeldung;
+    auto ringImZentrum = [&] {
+        const platform::Point p = gs->kreisContainer->localToGlobal({m.hintergrundWeiss->x, m.hintergrundWeiss->y});
+        return std::abs(p.x - gs->screenWidth / 2.0) < 1e-6 && std::abs(p.y - gs->screenHeight / 2.0) < 1e-6;
+    };
+    gs->kreisContainer->pivotX += 200;
+    t.stepFrames(1);
+    EXPECT_TRUE(ringImZentrum());
+
+    gs->erfolgsGalerieTeiltGerade = true;
+    const double x = m.hintergrundWeiss->x, s = m.hintergrundWeiss->scaleX;
+    gs->kreisContainer->pivotX += 200;
+    gs->kreisContainer->setScale(gs->kreisContainer->scaleX * 2);
+    t.stepFrames(3);
+    EXPECT_EQ(m.hintergrundWeiss->x, x);
+    EXPECT_EQ(m.hintergrundWeiss->scaleX, s);
+
+    gs->erfolgsGalerieTeiltGerade = false;
+    t.stepFrames(1);
+    EXPECT_TRUE(ringImZentrum());
+}
+
 TEST(NoticeHeadline, ThirtyUnitsIsTheLargeSizeThirtyOneTheSmallOne) {
     const std::string dreissig(30, 'a');
     const std::string einunddreissig(31, 'a');
@@ -314,6 +343,64 @@ TEST(NoticeBadges, TimeAndRecordByNumberBestAndPlayTime) {
         EXPECT_EQ(m.zeit.value_or(""), f.zeit) << f.nummer;
         EXPECT_EQ(m.zeitPlakette != nullptr, std::string(f.zeit) != "") << f.nummer;
         EXPECT_EQ(m.recordPlakette != nullptr, f.record) << f.nummer << " best " << f.bestzeit;
+    }
+}
+
+TEST(NoticeLayout, EveryPartWhereItBelongsForANoticeAndTheVictory) {
+    // centre and size of each part relative to the notice's centre, once it has popped in
+    struct Teil { const char* name; std::function<platform::DisplayObjectPtr(const ErfolgsMeldung&)> von;
+                  double x, y, w, h; };
+    auto kreis = [](double s) { return 1024 * s; };
+    const std::vector<Teil> gemeinsam = {
+        {"disc", [](const ErfolgsMeldung& m) { return m.kreisVorne; }, 0, 0, kreis(0.4), kreis(0.4)},
+        {"title", [](const ErfolgsMeldung& m) { return m.label; }, 0, -150, 420, 420},
+        {"continue", [](const ErfolgsMeldung& m) { return m.spielenButton; }, 106, 171, kreis(0.11), kreis(0.11)},
+        {"share", [](const ErfolgsMeldung& m) { return m.teilenButton; }, -16, 197, kreis(0.11), kreis(0.11)},
+        {"time badge", [](const ErfolgsMeldung& m) { return m.zeitPlakette->getChildAt(0); }, -200, -200,
+         kreis(0.17), kreis(0.17)},
+        {"record badge", [](const ErfolgsMeldung& m) { return m.recordPlakette->getChildAt(0); }, 40, -280,
+         kreis(0.15), kreis(0.15)},
+        // the copy's field starts at the block's top, 50 px in from the headline's left edge
+        {"copy", [](const ErfolgsMeldung& m) { return m.copy; }, 0, 40, 400, 300},
+    };
+    struct Fall { int nummer; std::vector<Teil> eigen; };
+    const std::vector<Fall> faelle = {
+        // headline and copy start at one top: the block is the copy's 300 px, centred on y 40
+        {7, {{"headline", [](const ErfolgsMeldung& m) { return m.headline; }, 0, -60, 500, 100}}},
+        // the victory's copy starts 25 px above the headline: the block of 325 px centred on y 40
+        {70, {{"headline", [](const ErfolgsMeldung& m) { return m.headline; }, 0, -35, 500, 100},
+              {"replay", [](const ErfolgsMeldung& m) { return m.replaybutton; }, -132, 152, kreis(0.11), kreis(0.11)}}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.nummer);
+        kit::TestApp t;
+        t.app.sharing.reset(new kit::FakeSharing);
+        auto gs = startWorld(t);
+        gs->STATS->erfolg_7_bestzeit = 12;
+        gs->STATS->spielzeit_aktuell = 12;
+        gs->gladiatorBestzeit = true;
+        gs->besiegterGladiator = 3;
+        gs->createErfolgsMeldung(f.nummer);
+        ASSERT_TRUE(gs->erfolgsMeldung);
+        t.stepSeconds(2);
+        const ErfolgsMeldung& m = *gs->erfolgsMeldung;
+        ASSERT_TRUE(m.zeitPlakette && m.recordPlakette && m.teilenButton);
+        std::vector<Teil> teile = gemeinsam;
+        teile.insert(teile.end(), f.eigen.begin(), f.eigen.end());
+        for (const Teil& teil : teile) {
+            SCOPED_TRACE(teil.name);
+            const platform::DisplayObjectPtr obj = teil.von(m);
+            ASSERT_TRUE(obj);
+            const platform::Rectangle b = obj->getBounds(&m);
+            EXPECT_NEAR(b.x + b.width / 2, teil.x, 1e-6);
+            EXPECT_NEAR(b.y + b.height / 2, teil.y, 1e-6);
+            EXPECT_NEAR(b.width, teil.w, 1e-6);
+            EXPECT_NEAR(b.height, teil.h, 1e-6);
+        }
+        // the notice itself stands at the stage centre
+        const platform::Point mitteDerMeldung = m.localToGlobal({0, 0});
+        EXPECT_DOUBLE_EQ(mitteDerMeldung.x, gs->screenWidth / 2.0);
+        EXPECT_DOUBLE_EQ(mitteDerMeldung.y, gs->screenHeight / 2.0);
     }
 }
 
