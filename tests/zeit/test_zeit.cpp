@@ -364,3 +364,39 @@ TEST(Zeitmessung, SectionTableWithANoticeLandingInTheChangeOrWhilePlaying) {
         }
     }
 }
+
+// A replay pressed on the victory notice starts the run's time from 0; the
+// clock itself starts with the close of the last notice (66 here, which the
+// victory's close brings), its first tick a second after that close.
+TEST(Zeitmessung, AReplayStartsFromZeroAndTheLastNoticeClosingStartsTheClock) {
+    for (const bool mit66 : {false, true}) {
+        SCOPED_TRACE(mit66 ? "66 follows" : "nothing follows");
+        kit::TestApp t;
+        auto gs = startWorld(t, ruhig({{"erfolg_arena", true}, {"gladiatoren_done", mit66 ? 8 : 2}}));
+        gs->spielModus = "arena";
+        gs->hideLogo();
+        gs->showArena();
+        gs->arena->showArena("gladiator_1");
+        gs->createGladiatorTracker();
+        t.stepSeconds(3.5);
+        ASSERT_EQ(gs->STATS->spielzeit_aktuell, 3);
+        gs->arena->checkEnde(13);
+        ASSERT_TRUE(gs->erfolgsMeldung);
+        ASSERT_TRUE(meldungen_test::schliesse(t, gs, true));
+        EXPECT_EQ(gs->STATS->spielzeit_aktuell, 0);
+        const int gesamt = gs->STATS->spielzeit_gesamt;
+        if (mit66) {
+            ASSERT_TRUE(gs->erfolgsMeldung);
+            EXPECT_EQ(gs->erfolgsMeldung->erfolgsIndex, 66u);
+            t.stepSeconds(3);
+            EXPECT_EQ(gs->STATS->spielzeit_gesamt, gesamt) << "no tick under 66";
+            ASSERT_TRUE(meldungen_test::schliesse(t, gs));
+        }
+        EXPECT_FALSE(gs->erfolgsMeldung);
+        t.stepFrames(59);
+        EXPECT_EQ(gs->STATS->spielzeit_aktuell, 0);
+        t.stepFrames(1);
+        EXPECT_EQ(gs->STATS->spielzeit_aktuell, 1);
+        EXPECT_EQ(gs->STATS->spielzeit_gesamt, gesamt + 1);
+    }
+}
