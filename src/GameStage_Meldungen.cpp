@@ -131,7 +131,7 @@ void GameStage::backFromErfolgsMeldung() {
 
     if (erfolgsStack.empty()) {
         erfolgsMeldungOnScreen = false;
-            if (aktiveKreis) attachGameTick();
+        if (aktiveKreis) attachGameTick();
         if (erfolgsMeldung) erfolgsMeldung->removeFromParent(true);
         erfolgsMeldung.reset();
 
