@@ -107,11 +107,7 @@ void GameStage::init() {
 
     std::weak_ptr<GameStage> weak = weakSelf();
     if (!STATS->erfolg_gekauft) {
-        STATS->erfolg_gekauft = true;
-        STATS->speichereReihenfolge(0);
-        app().juggler.delayedCall(0.5, [weak] {
-            if (auto gs = weak.lock()) gs->createErfolgsMeldung(0);
-        });
+        erteileErfolg(0);  // its notice comes 0.5 s later
     } else {
         firstRun = false;
         app().juggler.delayedCall(0.5, [weak] {
@@ -195,10 +191,7 @@ void GameStage::swapColors() {
         STATS->lastColorMode = "dark";
     }
     if (!STATS->erfolg_darkside) {
-        STATS->erfolg_darkside = true;
-        STATS->speichereReihenfolge(2);
-        createErfolgsMeldung(2);
-        galerieRefreshCheck();
+        erteileErfolg(2);
     } else {
         STATS->saveDatasOnDevice();
     }

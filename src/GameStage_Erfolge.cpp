@@ -187,11 +187,9 @@ void GameStage::checkLevelEndeErfolge() {
         }
     }
     if (checkSlaves >= s.anzahl_ziel_touches_aktuell / 1.5) {
-        if (!s.erfolg_maschine) {
-            s.erfolg_maschine = true;
-            s.speichereReihenfolge(55);
-        }
-        createErfolgsMeldung(55);
+        // full every time, entered in the earned order only the first time
+        if (!s.erfolg_maschine) erteileErfolg(55);
+        else createErfolgsMeldung(55);
         checkSlaves = 0;
     }
     if (!s.erfolg_chefssache) {

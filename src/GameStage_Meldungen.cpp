@@ -38,12 +38,6 @@ std::string erfolgsSound() {
     return "erfolg_fx_" + std::to_string(ziffer);
 }
 
-// The per-frame watch that holds input while a full notice shows: whatever
-// else cleared gameOver meanwhile (a section build, a closing menu), taps,
-// the long press and contacts stay ignored. It runs before gameTick.
-const void* wacheSchluessel(const GameStage& gs) { return &gs.erfolgsStack; }
-constexpr int kWacheOrdnung = platform::FrameOrder::GameTick - 1;
-
 // The pause menu as a display object, or null.
 platform::DisplayObject* menuAnzeige(GameStage& gs) {
 #ifdef QUIBBO_HAT_PAUSEMENU
@@ -76,12 +70,6 @@ void GameStage::createNextErfolgsMeldung(int erfolgsIndex) {
 
     gameOver = true;
     erfolgsMeldungOnScreen = true;
-    if (auto* s = stage()) {
-        std::weak_ptr<GameStage> weak = weakSelf();
-        s->addFrameHandler(wacheSchluessel(*this), kWacheOrdnung, [weak] {
-            if (auto gs = weak.lock(); gs && gs->erfolgsMeldungOnScreen) gs->gameOver = true;
-        });
-    }
 
     if (aktiveKreis && !erfolgskatalog::laesstWeltLaufen(erfolgsIndex)) detachGameTick();
 
@@ -122,7 +110,6 @@ void GameStage::createNextErfolgsMeldung(int erfolgsIndex) {
 void GameStage::backFromErfolgsMeldungToHome() {
     if (!erfolgsStack.empty()) erfolgsStack.erase(erfolgsStack.begin());
     erfolgsMeldungOnScreen = false;
-    if (auto* s = stage()) s->removeFrameHandler(wacheSchluessel(*this));
     // the notice is released here, from inside its own call back: hold it until the end
     const std::shared_ptr<ErfolgsMeldung> alte = erfolgsMeldung;
     if (erfolgsMeldung) erfolgsMeldung->removeFromParent(true);
@@ -144,7 +131,6 @@ void GameStage::backFromErfolgsMeldung() {
 
     if (erfolgsStack.empty()) {
         erfolgsMeldungOnScreen = false;
-        if (auto* s = stage()) s->removeFrameHandler(wacheSchluessel(*this));
         if (aktiveKreis) attachGameTick();
         if (erfolgsMeldung) erfolgsMeldung->removeFromParent(true);
         erfolgsMeldung.reset();

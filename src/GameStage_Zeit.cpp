@@ -43,8 +43,14 @@ platform::DelayedCallPtr neueSekundenUhr(GameStage& gs) {
 
 void GameStage::startZeitmessung() {
     if (sekundenCounter) sekundenCounter->cancel();
-    sekundenCounter = neueSekundenUhr(*this);
+    sekundenCounter.reset();
     if (STATS) STATS->spielzeit_aktuell = 0;
+    // A run or fight built while a full notice or the pause menu holds the
+    // game only starts from 0: the close of the last notice, or of the menu,
+    // starts the clock.
+    const bool unterMeldung = erfolgsMeldungOnScreen || erfolgsMeldung != nullptr;
+    if (unterMeldung || pauseMenu) return;
+    sekundenCounter = neueSekundenUhr(*this);
 }
 
 void GameStage::pauseZeitmessung() {

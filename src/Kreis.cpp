@@ -57,10 +57,6 @@ platform::TexturePtr Kreis::texture(const std::string& name) const {
 void Kreis::cancelTweens() {
     juggler().removeTweens(this);
     if (outline) juggler().removeTweens(outline.get());
-    // A return from pulsation whose tween is cancelled is over: clear its mark,
-    // or the circle could never end a later pulsation.
-    waberOffAnimation = false;
-    waberOffTween.reset();
 }
 
 void Kreis::animate(const std::string& action) {
@@ -125,11 +121,8 @@ void Kreis::startWaber() {
 }
 
 void Kreis::startWaberOff() {
-    // A return whose tween was cancelled from outside counts as ended.
-    if (waberOffAnimation && (!waberOffTween || waberOffTween->isCancelled())) {
-        waberOffAnimation = false;
-        waberOffTween.reset();
-    }
+    // The mark of a return stays until that return completes; a bounce, a
+    // capture or a new pulsation that cuts the return short leaves it set.
     if (!waber || waberOffAnimation) return;
     cancelTweens();
     waberOffAnimation = true;
@@ -139,12 +132,10 @@ void Kreis::startWaberOff() {
     juggler().tween(shared_from_this(), 1, "easeInOutBack")->scaleTo(rest);
     if (outline) {
         std::weak_ptr<Kreis> weak = self();
-        waberOffTween = juggler().tween(outline, 1, "easeInOutBack");
-        waberOffTween->scaleTo(rest + 0.05).setOnComplete([weak] {
+        juggler().tween(outline, 1, "easeInOutBack")->scaleTo(rest + 0.05).setOnComplete([weak] {
             if (auto k = weak.lock()) {
                 k->finalize();
                 k->waberOffAnimation = false;
-                k->waberOffTween.reset();
             }
         });
     } else {

@@ -89,7 +89,6 @@ private:
     void intro();
     void removePart(platform::DisplayObjectPtr part);
     platform::TexturePtr texture(const std::string& name) const;
-    platform::TweenPtr waberOffTween;      // the running return from pulsation
     bool bodyAdded = false;
     bool addedOnce = false;
 };

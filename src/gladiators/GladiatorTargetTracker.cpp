@@ -30,6 +30,9 @@ void GladiatorTargetTracker::onAddedToStage() {
     vertikalTracker->x = gs->screenWidth;
     vertikalTracker->visible = false;
     horizontalTracker = marker(*gs, "zieltracker_horizontal");
+    // hidden as well until the first step places it: a tracker made under a
+    // notice may wait a while for that step
+    horizontalTracker->visible = false;
     addChild(vertikalTracker);
     addChild(horizontalTracker);
 }

@@ -1,5 +1,6 @@
 #include "screens/ErfolgsMeldung.h"
 
+#include <algorithm>
 #include <string>
 
 #include "Arena.h"
@@ -142,8 +143,11 @@ void ErfolgsMeldung::onAddedToStage() {
     copy = textMitte(400, 300, TEXTE->get("erfolg_" + nummer + "_Copy"), 35, kWeiss, 250, copyOben + 150);
     info->addChild(headline);
     info->addChild(copy);
+    // the block runs from the higher of the two tops to the lower of the two bottoms
+    const double blockOben = std::min(0.0, copyOben);
+    const double blockUnten = std::max(100.0, copyOben + 300);
     info->pivotX = 250;
-    info->pivotY = (copyOben + 300) / 2;
+    info->pivotY = (blockOben + blockUnten) / 2;
     info->x = 0;
     info->y = 40;
     addChild(info);
@@ -205,7 +209,8 @@ void ErfolgsMeldung::onAddedToStage() {
 
 void ErfolgsMeldung::keepRingsOnScreen() {
     auto gs = gameStage.lock();
-    if (!gs || !gs->kreisContainer || !gs->gameTickAttached()) return;
+    // they rest with the world: under a frozen world and while the gallery shares a panel
+    if (!gs || !gs->kreisContainer || !gs->gameTickAttached() || gs->erfolgsGalerieTeiltGerade) return;
     setBlasenPosition(welt::zurWelt(*gs->kreisContainer, gs->centerPoint));
     setSkalierung(gs->kreisContainer->scaleX);
 }

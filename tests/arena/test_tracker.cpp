@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ArenaKit.h"
+#include "screens/ErfolgsMeldung.h"
 
 using namespace arena_test;
 
@@ -31,6 +32,7 @@ TEST(Tracker, MadeOnTopWithTheSideMarkerHiddenOnTheRight) {
     EXPECT_FALSE(w.tracker->vertikalTracker->visible);
     EXPECT_EQ(w.tracker->horizontalTracker->x, 0);
     EXPECT_EQ(w.tracker->horizontalTracker->y, 0);
+    EXPECT_FALSE(w.tracker->horizontalTracker->visible) << "no marker before the first step";
     w.tracker->killAll();
     EXPECT_FALSE(w.tracker->vertikalTracker);
     EXPECT_EQ(w.tracker->numChildren(), 0);
@@ -102,4 +104,30 @@ TEST(Tracker, FollowsTheFormationEveryFrameOfAFightOnly) {
     gs->gameOver = false;
     t.stepFrames(1);
     EXPECT_EQ(tracker->vertikalTracker->x, 640);
+}
+
+TEST(Tracker, AReplayShowsNoStrayMarkerUnderTheClosingVictoryOrTheNoticeAfterIt) {
+    kit::TestApp t;
+    auto gs = arenaWelt(t, {{"gladiatoren_done", 8}});  // 66 follows the victory's close
+    kampf(*gs, 1);
+    t.stepSeconds(1);
+    gs->arena->checkEnde(13);
+    ASSERT_TRUE(gs->erfolgsMeldung);
+    ASSERT_TRUE(t.stepUntil([&] { return gs->erfolgsMeldung->armed(); }, 200));
+    const platform::Point p = gs->erfolgsMeldung->replaybutton->localToGlobal({0, 0});
+    t.tap(p.x, p.y);
+    // from the press on, through the close and notice 66 over a frozen world:
+    // the formation stands in the view, so no marker shows in any frame
+    auto markerZu = [&] {
+        const auto& tr = gs->gladiatorTracker;
+        return tr && !tr->vertikalTracker->visible && !tr->horizontalTracker->visible;
+    };
+    EXPECT_TRUE(markerZu());
+    int frames66 = 0;
+    for (int i = 0; i < 240 && frames66 < 60; ++i) {
+        t.stepFrames(1);
+        ASSERT_TRUE(markerZu()) << "frame " << i;
+        if (gs->erfolgsMeldung && gs->erfolgsMeldung->erfolgsIndex == 66) ++frames66;
+    }
+    EXPECT_EQ(frames66, 60);
 }

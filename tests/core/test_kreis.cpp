@@ -1,5 +1,7 @@
 // Circles: note ids, displayed width, animations, dressings, ownership.
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -119,28 +121,52 @@ TEST_F(KreisTest, CaughtMidPulsationKeepsItsSize) {
     EXPECT_DOUBLE_EQ(k->outline->scaleX, 0.1);
 }
 
-TEST_F(KreisTest, ReturnFromPulsationCanAlwaysEnd) {
+TEST_F(KreisTest, AReturnFromPulsationThatCompletesClearsItsMark) {
     auto k = makeKreis(gs, 0.2);
     k->animate("waber");
+    t.stepFrames(20);
     k->animate("waberOff");
     EXPECT_TRUE(k->waberOffAnimation);
-    // a bounce cancels the return: its mark goes with it
-    k->animate("bounce");
-    EXPECT_FALSE(k->waberOffAnimation);
-    k->animate("waber");
-    EXPECT_EQ(waberKreise(), 1);
-    // the return's tween cancelled from outside also ends it
-    k->animate("waberOff");
-    ASSERT_TRUE(k->waberOffAnimation);
-    t.app.juggler.removeTweens(k->outline.get());
-    k->animate("waber");
-    k->animate("waberOff");
-    EXPECT_TRUE(k->waberOffAnimation);
+    EXPECT_FALSE(k->waber);
     EXPECT_EQ(waberKreise(), 0);
-    t.stepFrames(65);
+    t.stepFrames(59);
+    EXPECT_TRUE(k->waberOffAnimation);
+    t.stepFrames(1);
     EXPECT_FALSE(k->waberOffAnimation);
     EXPECT_DOUBLE_EQ(k->scaleX, 0.2);
     EXPECT_DOUBLE_EQ(k->outline->scaleX, 0.25);
+}
+
+TEST_F(KreisTest, AReturnCutShortKeepsItsMark) {
+    struct Case { const char* name; std::function<void(Kreis&)> schnitt; bool waberDanach; };
+    const std::vector<Case> cases = {
+        {"bounce", [](Kreis& k) { k.animate("bounce"); }, false},
+        {"capture", [](Kreis& k) { k.killAnimations(); k.animate("bounce_absorbed"); }, false},
+        {"new pulsation", [](Kreis& k) { k.animate("waber"); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto k = makeKreis(gs, 0.2);
+        k->animate("waber");
+        t.stepFrames(20);
+        k->animate("waberOff");
+        t.stepFrames(10);
+        c.schnitt(*k);
+        EXPECT_TRUE(k->waberOffAnimation) << "cleared only when the return completes";
+        EXPECT_EQ(k->waber, c.waberDanach);
+        t.stepSeconds(2);
+        EXPECT_TRUE(k->waberOffAnimation) << "a return that was cut short never completes";
+        // while the mark stands, a later pulsation has no return
+        if (!k->waber) k->animate("waber");
+        const int gezaehlt = waberKreise();
+        k->animate("waberOff");
+        EXPECT_TRUE(k->waber);
+        EXPECT_EQ(waberKreise(), gezaehlt);
+        k->animate("bounce");  // ends that pulsation, uncounted
+        EXPECT_EQ(waberKreise(), gezaehlt - 1);
+        k->removeFromParent(true);
+        if (k->outline) k->outline->removeFromParent(true);
+    }
 }
 
 TEST_F(KreisTest, PausedCellIgnoresBouncesAndReturnsAfterwards) {

@@ -113,6 +113,41 @@ std::function<void(GameStage&)> oberchecker(bool pausemenu) {
     };
 }
 
+// The way home from a play run after `sekunden` of play, holding `gehalten`
+// circles after `taps` taps.
+std::function<void(GameStage&)> heimweg(int sekunden, int gehalten = 0, int taps = 0) {
+    return [=](GameStage& gs) {
+        gs.spielModus = "spielen";
+        gs.STATS->spielzeit_aktuell = sekunden;
+        gs.checkSlaves = gehalten;
+        gs.STATS->anzahl_ziel_touches_aktuell = taps;
+        gs.backToHome();
+    };
+}
+// One tick of the play clock that ends at `sekunden`, with nothing held or bumped.
+std::function<void(GameStage&)> frieden(int sekunden) {
+    return [sekunden](GameStage& gs) {
+        gs.STATS->spielzeit_aktuell = sekunden - 1;
+        gs.checkSlaves = 0;
+        gs.STATS->anzahl_kollisionen_aktuell = 0;
+        gs.sekundenTick();
+    };
+}
+// The cell in `ecken` corner zones, one tick in each, the last tick at `sekunden`
+// (with a bounce, so only the tour of 32 counts).
+std::function<void(GameStage&)> tour(int ecken, int sekunden) {
+    return [=](GameStage& gs) {
+        gs.STATS->anzahl_kollisionen_aktuell = 1;
+        gs.STATS->spielzeit_aktuell = sekunden - ecken;
+        const double zonen[4][2] = {{-1900, -1900}, {-1900, 1900}, {1900, 1900}, {1900, -1900}};
+        for (int i = 0; i < ecken; ++i) {
+            gs.aktiveKreis->x = zonen[i][0];
+            gs.aktiveKreis->y = zonen[i][1];
+            gs.sekundenTick();
+        }
+    };
+}
+
 const std::vector<Regel>& regeln() {
     static const std::vector<Regel> r = {
         {7, "erfolg_assimiliert_5", sammeln(4), sammeln(5), 0, Wieder::Voll},
@@ -120,6 +155,7 @@ const std::vector<Regel>& regeln() {
         {9, "erfolg_assimiliert_30", sammeln(29), sammeln(30), 0, Wieder::Voll},
         {10, "erfolg_assimiliert_50", sammeln(51), sammeln(50), 0, Wieder::Voll},
         {11, "erfolg_assimiliert_100", sammeln(99), sammeln(100), 0, Wieder::Voll},
+        {14, "erfolg_falsch_sein", heimweg(11), heimweg(10), 0, Wieder::Nichts},
         {17, "erfolg_oberchecker", oberchecker(false), oberchecker(true), 0, Wieder::Nichts},
         {18, "erfolg_praktikant", laenge(9), laenge(10), 0, Wieder::Nichts},
         {19, "erfolg_kniffelig", laenge(19, 1), laenge(20, 1), 0, Wieder::Nichts},
@@ -127,11 +163,14 @@ const std::vector<Regel>& regeln() {
         {21, "erfolg_majestaet", laenge(67, 3), laenge(69, 3), 0, Wieder::Nichts},
         {23, "erfolg_tausendmal", taps(999), taps(1000), 1, Wieder::Nichts},
         {24, "erfolg_naeher_kommen", taps(1999), taps(2000), 1, Wieder::Nichts},
+        {25, "erfolg_frieden", frieden(61), frieden(60), 0, Wieder::Klein},
+        {26, "erfolg_tessaron", frieden(299), frieden(300), 0, Wieder::Klein},
         {27, "erfolg_pingpong", pingpong(4), pingpong(5), 0, Wieder::Klein},
         {28, "erfolg_vollkontakt", pingpong(9), pingpong(10), 0, Wieder::Klein},
         {29, "erfolg_dastehichdrauf", pingpong(21), pingpong(20), 0, Wieder::Klein},
         {30, "erfolg_flipperchef", pingpong(39), pingpong(40), 0, Wieder::Klein},
         {31, "erfolg_vellox", pingpong(79), pingpong(80), 0, Wieder::Klein},
+        {32, "erfolg_tourist", tour(3, 100), tour(4, 100), 0, Wieder::Klein},  // an equal time is no new best
         {33, "erfolg_marathon", weg(42195, "home"), weg(42195, "spielen"), 1, Wieder::Nichts},
         {34, "erfolg_aquator", weg(40075016, "erfolge"), weg(40075017, "erfolge"), 1, Wieder::Nichts},
         {35, "erfolg_ichmagquibbo", taps(9999), taps(10000), 1, Wieder::Nichts},
@@ -147,6 +186,7 @@ const std::vector<Regel>& regeln() {
         {45, "erfolg_erzengel", rache(11), rache(10), 0, Wieder::Klein},
         {46, "erfolg_falsch_angelegt", rache(19), rache(20), 0, Wieder::Klein},
         {47, "erfolg_riecht_nach_aerger", rache(39), rache(40), 0, Wieder::Klein},
+        {54, "erfolg_rumgeeiert", heimweg(100, 6, 10), heimweg(100, 7, 10), 0, Wieder::Voll},  // 7 >= 10 / 1.5
         {56, "erfolg_Lass_sie_pulsieren", waber(4), waber(5), 0, Wieder::Nichts},  // once per run
         {57, "erfolg_pulsator", waber(9), waber(10), 0, Wieder::Nichts},
         {58, "erfolg_showmaster", waber(21), waber(20), 0, Wieder::Nichts},

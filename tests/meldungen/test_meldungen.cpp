@@ -1,11 +1,14 @@
 // The notice queues: order, world freeze, input hold, first start, the small
 // notice, badges, the headline rule and the victory.
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <set>
 
 #include <gtest/gtest.h>
 
 #include "MeldungenKit.h"
+#include "kit/FakeSharing.h"
 #include "QuibboTexteObj.h"
 #include "TextJoins.h"
 #include "platform/Stage.h"
@@ -173,21 +176,40 @@ TEST(NoticeTwelve, HomeLabelHomeSoundAndTheCloseReturnsHome) {
     EXPECT_EQ(gs->erfolgsStack, (std::vector<int>{18}));
 }
 
-TEST(NoticeInput, HeldWhateverElseClearsGameOver) {
+TEST(NoticeInput, UnderANoticeWithInputOpenATapMovesNothingALongPressOpensTheMenu) {
     kit::TestApp t;
-    auto gs = startWorld(t);
+    auto gs = startWorld(t, {{"erfolg_pausemenu", true}});
     gs->createErfolgsMeldung(22);  // the world runs behind this one
     t.stepFrames(1);
-    // a section build or a closing menu clears the flag underneath
+    // something opens input under the notice (a lesson does): the notice does not take it back
     gs->gameOver = false;
-    t.stepFrames(1);
-    EXPECT_TRUE(gs->gameOver);
-    // a long press on the cell opens no menu, a tap moves nothing
+    t.stepFrames(2);
+    EXPECT_FALSE(gs->gameOver);
+
+    const int taps = gs->STATS->anzahl_ziel_touches_gesamt;
+    const int zielX = gs->zielX, zielY = gs->zielY;
+    t.tap(100, 100);
+    EXPECT_EQ(gs->lastTouchEnd.x, 100);
+    EXPECT_EQ(gs->lastTouchEnd.y, 100);
+    EXPECT_EQ(gs->zielX, zielX);
+    EXPECT_EQ(gs->zielY, zielY);
+    EXPECT_EQ(gs->STATS->anzahl_ziel_touches_gesamt, taps) << "a tap under a notice is not counted";
+
     const platform::Point zelle = gs->kreisContainer->localToGlobal({gs->aktiveKreis->x, gs->aktiveKreis->y});
-    gs->gameOver = false;
     t.press(zelle.x, zelle.y, 800);
-    EXPECT_FALSE(gs->pauseMenu);
+    ASSERT_TRUE(gs->pauseMenu);
     EXPECT_TRUE(gs->gameOver);
+    EXPECT_EQ(gs->STATS->anzahl_ziel_touches_gesamt, taps);
+
+    // the menu closed under the notice leaves input held: the notice gives it back
+    auto menu = gs->pauseMenu;
+    ASSERT_TRUE(t.stepUntil([&] { return menu->touchListenerAktiv(); }, 120));
+    const platform::Point weiter = menu->spielenButton->localToGlobal({0, 0});
+    t.tap(weiter.x, weiter.y);
+    ASSERT_TRUE(t.stepUntil([&] { return !gs->pauseMenu; }, 120));
+    EXPECT_TRUE(gs->gameOver);
+    ASSERT_TRUE(schliesse(t, gs));
+    EXPECT_FALSE(gs->gameOver);
 }
 
 TEST(NoticeInput, ANoticeOverThePauseMenuHidesItAndGivesItBackOnClose) {
@@ -233,6 +255,32 @@ TEST(NoticeRings, FrontInTheNoticeMiddleOnTopOfTheWorldOuterAtItsBottom) {
     ASSERT_TRUE(schliesse(t, gs));
     t.stepFrames(1);
     EXPECT_TRUE(ring.expired()) << "the world rings leave with the notice";
+}
+
+TEST(NoticeRings, FollowTheRunningWorldButRestWhileTheGalleryShares) {
+    kit::TestApp t;
+    auto gs = startWorld(t);
+    gs->createErfolgsMeldung(22);  // the world runs behind this one
+    auto& m = *gs->erfolgsMeldung;
+    auto ringImZentrum = [&] {
+        const platform::Point p = gs->kreisContainer->localToGlobal({m.hintergrundWeiss->x, m.hintergrundWeiss->y});
+        return std::abs(p.x - gs->screenWidth / 2.0) < 1e-6 && std::abs(p.y - gs->screenHeight / 2.0) < 1e-6;
+    };
+    gs->kreisContainer->pivotX += 200;
+    t.stepFrames(1);
+    EXPECT_TRUE(ringImZentrum());
+
+    gs->erfolgsGalerieTeiltGerade = true;
+    const double x = m.hintergrundWeiss->x, s = m.hintergrundWeiss->scaleX;
+    gs->kreisContainer->pivotX += 200;
+    gs->kreisContainer->setScale(gs->kreisContainer->scaleX * 2);
+    t.stepFrames(3);
+    EXPECT_EQ(m.hintergrundWeiss->x, x);
+    EXPECT_EQ(m.hintergrundWeiss->scaleX, s);
+
+    gs->erfolgsGalerieTeiltGerade = false;
+    t.stepFrames(1);
+    EXPECT_TRUE(ringImZentrum());
 }
 
 TEST(NoticeHeadline, ThirtyUnitsIsTheLargeSizeThirtyOneTheSmallOne) {
@@ -295,6 +343,64 @@ TEST(NoticeBadges, TimeAndRecordByNumberBestAndPlayTime) {
         EXPECT_EQ(m.zeit.value_or(""), f.zeit) << f.nummer;
         EXPECT_EQ(m.zeitPlakette != nullptr, std::string(f.zeit) != "") << f.nummer;
         EXPECT_EQ(m.recordPlakette != nullptr, f.record) << f.nummer << " best " << f.bestzeit;
+    }
+}
+
+TEST(NoticeLayout, EveryPartWhereItBelongsForANoticeAndTheVictory) {
+    // centre and size of each part relative to the notice's centre, once it has popped in
+    struct Teil { const char* name; std::function<platform::DisplayObjectPtr(const ErfolgsMeldung&)> von;
+                  double x, y, w, h; };
+    auto kreis = [](double s) { return 1024 * s; };
+    const std::vector<Teil> gemeinsam = {
+        {"disc", [](const ErfolgsMeldung& m) { return m.kreisVorne; }, 0, 0, kreis(0.4), kreis(0.4)},
+        {"title", [](const ErfolgsMeldung& m) { return m.label; }, 0, -150, 420, 420},
+        {"continue", [](const ErfolgsMeldung& m) { return m.spielenButton; }, 106, 171, kreis(0.11), kreis(0.11)},
+        {"share", [](const ErfolgsMeldung& m) { return m.teilenButton; }, -16, 197, kreis(0.11), kreis(0.11)},
+        {"time badge", [](const ErfolgsMeldung& m) { return m.zeitPlakette->getChildAt(0); }, -200, -200,
+         kreis(0.17), kreis(0.17)},
+        {"record badge", [](const ErfolgsMeldung& m) { return m.recordPlakette->getChildAt(0); }, 40, -280,
+         kreis(0.15), kreis(0.15)},
+        // the copy's field starts at the block's top, 50 px in from the headline's left edge
+        {"copy", [](const ErfolgsMeldung& m) { return m.copy; }, 0, 40, 400, 300},
+    };
+    struct Fall { int nummer; std::vector<Teil> eigen; };
+    const std::vector<Fall> faelle = {
+        // headline and copy start at one top: the block is the copy's 300 px, centred on y 40
+        {7, {{"headline", [](const ErfolgsMeldung& m) { return m.headline; }, 0, -60, 500, 100}}},
+        // the victory's copy starts 25 px above the headline: the block of 325 px centred on y 40
+        {70, {{"headline", [](const ErfolgsMeldung& m) { return m.headline; }, 0, -35, 500, 100},
+              {"replay", [](const ErfolgsMeldung& m) { return m.replaybutton; }, -132, 152, kreis(0.11), kreis(0.11)}}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.nummer);
+        kit::TestApp t;
+        t.app.sharing.reset(new kit::FakeSharing);
+        auto gs = startWorld(t);
+        gs->STATS->erfolg_7_bestzeit = 12;
+        gs->STATS->spielzeit_aktuell = 12;
+        gs->gladiatorBestzeit = true;
+        gs->besiegterGladiator = 3;
+        gs->createErfolgsMeldung(f.nummer);
+        ASSERT_TRUE(gs->erfolgsMeldung);
+        t.stepSeconds(2);
+        const ErfolgsMeldung& m = *gs->erfolgsMeldung;
+        ASSERT_TRUE(m.zeitPlakette && m.recordPlakette && m.teilenButton);
+        std::vector<Teil> teile = gemeinsam;
+        teile.insert(teile.end(), f.eigen.begin(), f.eigen.end());
+        for (const Teil& teil : teile) {
+            SCOPED_TRACE(teil.name);
+            const platform::DisplayObjectPtr obj = teil.von(m);
+            ASSERT_TRUE(obj);
+            const platform::Rectangle b = obj->getBounds(&m);
+            EXPECT_NEAR(b.x + b.width / 2, teil.x, 1e-6);
+            EXPECT_NEAR(b.y + b.height / 2, teil.y, 1e-6);
+            EXPECT_NEAR(b.width, teil.w, 1e-6);
+            EXPECT_NEAR(b.height, teil.h, 1e-6);
+        }
+        // the notice itself stands at the stage centre
+        const platform::Point mitteDerMeldung = m.localToGlobal({0, 0});
+        EXPECT_DOUBLE_EQ(mitteDerMeldung.x, gs->screenWidth / 2.0);
+        EXPECT_DOUBLE_EQ(mitteDerMeldung.y, gs->screenHeight / 2.0);
     }
 }
 

@@ -307,24 +307,46 @@ TEST(Tutorial, PauseMenuOutsideLessonOneChangesNothing) {
     EXPECT_EQ(aufgabe(*tut), gs->TEXTE->tutorial_3_Copy);
 }
 
-TEST(Tutorial, LessonOneBuildsUnderANoticeAtEntry) {
-    kit::TestApp t;
-    auto gs = startHome(t, {{"erfolg_naturtalent", true}});  // 16 comes with the entry
-    auto tut = betrete(t, *gs);
-    ASSERT_TRUE(tut);
-    ASSERT_TRUE(gs->erfolgsMeldung);
-    EXPECT_EQ(gs->erfolgsStack.front(), 16);
-    // the lesson goes on behind the notice; the notice itself holds input while it shows
-    t.stepSeconds(2.55);
-    EXPECT_TRUE(gs->erfolgsMeldung);
-    EXPECT_NEAR(tut->aufgabe->scaleX, 1, 1e-9);
-    EXPECT_TRUE(gs->gameOver);
-    ASSERT_TRUE(meldungen_test::schliesse(t, gs));
-    t.stepSeconds(1);
-    EXPECT_FALSE(gs->gameOver);
-    pause_test::langerDruck(t, *gs);
-    EXPECT_TRUE(gs->pauseMenu);
-    EXPECT_EQ(aufgabe(*tut), gs->TEXTE->tutorial_1_Hinweis);
+TEST(Tutorial, LessonOneOpensInputUnderTheEntryNoticeAndALongPressThereOpensTheMenu) {
+    struct Case { int nummer; nlohmann::json record; };
+    const std::vector<Case> cases = {
+        {16, {{"erfolg_naturtalent", true}}},  // played before the first lesson
+        {52, {{"tutorial_seen", 1}}},          // the second visit
+        {53, {{"tutorial_seen", 2}}},          // the third
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nummer);
+        kit::TestApp t;
+        auto gs = startHome(t, c.record);
+        auto tut = betrete(t, *gs);
+        ASSERT_TRUE(tut);
+        ASSERT_TRUE(gs->erfolgsMeldung);
+        EXPECT_EQ(gs->erfolgsMeldung->erfolgsIndex, static_cast<unsigned>(c.nummer));
+        // lesson 1 goes on behind the notice and opens input at 2.5 s
+        t.stepSeconds(2.45);
+        EXPECT_TRUE(gs->gameOver);
+        t.stepSeconds(0.1);
+        EXPECT_FALSE(gs->gameOver);
+        ASSERT_TRUE(gs->erfolgsMeldung);
+        EXPECT_NEAR(tut->aufgabe->scaleX, 1, 1e-9);
+
+        pause_test::langerDruck(t, *gs);
+        ASSERT_TRUE(gs->pauseMenu) << "the long press works under the notice";
+        EXPECT_TRUE(gs->erfolgsMeldung);
+        t.stepSeconds(0.3);
+        EXPECT_EQ(aufgabe(*tut), gs->TEXTE->tutorial_1_Hinweis) << "lesson 1's feedback";
+
+        // the menu closed under the notice leaves input to the notice, whose close gives it back
+        auto menu = gs->pauseMenu;
+        ASSERT_TRUE(t.stepUntil([&] { return menu->touchListenerAktiv(); }, 120));
+        const platform::Point weiter = pause_test::punkt(menu->spielenButton);
+        t.tap(weiter.x, weiter.y);
+        ASSERT_TRUE(t.stepUntil([&] { return !gs->pauseMenu; }, 120));
+        EXPECT_TRUE(gs->gameOver);
+        ASSERT_TRUE(meldungen_test::schliesse(t, gs));
+        EXPECT_FALSE(gs->gameOver);
+        EXPECT_EQ(tut->lektion, 2) << "the menu's continue led on to lesson 2";
+    }
 }
 
 TEST(Tutorial, WayHomeLeavesNothingOfTheTutorialPending) {

@@ -1,9 +1,12 @@
 // The play clock: start, pause and resume on the animation clock, the rules
 // of resuming (sections, fights, the pause menu, the background), the tick's
 // counters, time achievements and corner zones, and the gladiator's step.
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 #include "Quibbo.h"
+#include "meldungen/MeldungenKit.h"
 #include "pause/PauseGame.h"
 
 using namespace core_test;
@@ -244,4 +247,156 @@ TEST(Zeitmessung, TheClockKeepsNoHoldOnTheRoot) {
         weak = gs;
     }
     EXPECT_TRUE(weak.expired());
+}
+
+namespace {
+
+KreisObjPtr kreisMitId(const GameStage& gs, const std::string& id) {
+    for (const auto& o : gs.kreisArray)
+        if (o->navPointID == id) return o;
+    return nullptr;
+}
+
+// Taps a circle's place as a player does and steps until the cell bumps it.
+bool bumpe(kit::TestApp& t, GameStage& gs, const std::string& id) {
+    const KreisObjPtr ziel = kreisMitId(gs, id);
+    if (!ziel) return false;
+    const platform::Point p = gs.kreisContainer->localToGlobal({ziel->kreis->x, ziel->kreis->y});
+    t.tap(p.x, p.y);
+    return t.stepUntil([&] { return gs.gameOver; }, 600);
+}
+
+// What a gladiator's once-a-second step changes.
+std::tuple<int, int, int, int, int> gladiatorStand(const Gladiator& g) {
+    return {g.frameNummer, g.animationSpeedCounter, g.moveSpeedCounter, g.posX, g.posY};
+}
+
+}  // namespace
+
+// The clock in every section, entered through the real change (a bump, 2 s,
+// the build), with a notice that lands in the change or comes while playing:
+// the clock runs only in a play run and a fight, and never under the notice;
+// the notice's close starts it, its first tick a second later.
+TEST(Zeitmessung, SectionTableWithANoticeLandingInTheChangeOrWhilePlaying) {
+    enum class Meldung { Keine, ImWechsel, ImSpiel };
+    struct Case { const char* name; std::string ziel; Meldung meldung; bool laeuft; };
+    const std::vector<Case> cases = {
+        {"tutorial", "tutorial", Meldung::Keine, false},
+        {"tutorial, notice in the change", "tutorial", Meldung::ImWechsel, false},
+        {"gallery", "erfolge", Meldung::Keine, false},
+        {"gallery, notice in the change", "erfolge", Meldung::ImWechsel, false},
+        {"arena navigation", "arena", Meldung::Keine, false},
+        {"arena navigation, notice in the change", "arena", Meldung::ImWechsel, false},
+        {"play", "spielen", Meldung::Keine, true},
+        {"play, notice in the change", "spielen", Meldung::ImWechsel, true},
+        {"play, notice while playing", "spielen", Meldung::ImSpiel, true},
+        {"fight", "gladiator_1", Meldung::Keine, true},
+        {"fight, notice in the change", "gladiator_1", Meldung::ImWechsel, true},
+        {"fight, notice while fighting", "gladiator_1", Meldung::ImSpiel, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        kit::TestApp t;
+        // the 1,000th tap earns 23, whose notice comes 1 s later: the bump's
+        // tap lands it in the 2 s change, a tap after the build in the section
+        const int taps = c.meldung == Meldung::ImWechsel ? 999 : c.meldung == Meldung::ImSpiel ? 998 : 0;
+        auto gs = startWorld(t, ruhig({{"anzahl_ziel_touches_gesamt", taps}, {"erfolg_galerist", true},
+                                       {"erfolg_arena", true}, {"erfolg_nachhilfe", true}, {"tutorial_seen", 5}}));
+        const bool kampf = c.ziel.rfind("gladiator_", 0) == 0;
+        if (kampf) {
+            gs->spielModus = "arena";
+            gs->hideLogo();
+            gs->showArena();
+        }
+        t.stepSeconds(1);  // the circles' intros
+        ASSERT_TRUE(bumpe(t, *gs, c.ziel));
+        auto gebaut = [&] {
+            if (kampf) return gs->arena && gs->arena->gladiator != nullptr;
+            if (c.ziel == "tutorial") return gs->tutorials != nullptr;
+            if (c.ziel == "erfolge") return gs->erfolge != nullptr;
+            if (c.ziel == "arena") return gs->arena != nullptr;
+            return gs->spielModus == "spielen" && gs->kreisArray.size() > 50;
+        };
+        ASSERT_TRUE(t.stepUntil(gebaut, 200));
+        EXPECT_EQ(gs->erfolgsMeldung != nullptr, c.meldung == Meldung::ImWechsel);
+        if (c.meldung == Meldung::ImSpiel) {
+            // one tap on the cell's own place, after the section's hint is gone
+            t.stepSeconds(3);
+            const platform::Point zelle = gs->kreisContainer->localToGlobal({gs->aktiveKreis->x, gs->aktiveKreis->y});
+            t.tap(zelle.x, zelle.y);
+            ASSERT_TRUE(t.stepUntil([&] { return gs->erfolgsMeldung != nullptr; }, 70));
+        }
+        if (gs->erfolgsMeldung) {
+            EXPECT_EQ(gs->erfolgsMeldung->erfolgsIndex, 23u);
+        }
+
+        const int gesamt = gs->STATS->spielzeit_gesamt;
+        const int aktuell = gs->STATS->spielzeit_aktuell;
+        const std::shared_ptr<Gladiator> g = kampf ? gs->arena->gladiator : nullptr;
+        ASSERT_EQ(g != nullptr, kampf);
+        const auto stand = g ? gladiatorStand(*g) : std::tuple<int, int, int, int, int>{};
+        t.stepSeconds(5);
+        if (!gs->erfolgsMeldung) {
+            // no notice: five ticks where the clock runs, none elsewhere
+            EXPECT_EQ(gs->STATS->spielzeit_gesamt, gesamt + (c.laeuft ? 5 : 0));
+            EXPECT_EQ(gs->STATS->spielzeit_aktuell, c.laeuft ? 5 : aktuell);
+            continue;
+        }
+        // under the notice: no tick, and in a fight no gladiator step
+        EXPECT_FALSE(gs->sekundenCounter);
+        EXPECT_EQ(gs->STATS->spielzeit_gesamt, gesamt);
+        EXPECT_EQ(gs->STATS->spielzeit_aktuell, aktuell);
+        if (c.meldung == Meldung::ImWechsel && c.laeuft) {
+            EXPECT_EQ(aktuell, 0) << "the build started the run's time from 0";
+        }
+        if (g) {
+            EXPECT_EQ(gladiatorStand(*g), stand);
+        }
+
+        ASSERT_TRUE(meldungen_test::schliesse(t, gs));
+        t.stepFrames(59);
+        EXPECT_EQ(gs->STATS->spielzeit_gesamt, gesamt) << "the first tick a full second after the close";
+        t.stepFrames(1);
+        EXPECT_EQ(gs->STATS->spielzeit_gesamt, gesamt + (c.laeuft ? 1 : 0));
+        EXPECT_EQ(gs->STATS->spielzeit_aktuell, aktuell + (c.laeuft ? 1 : 0));
+        if (g) {
+            EXPECT_NE(gladiatorStand(*g), stand) << "the gladiator steps again with the clock";
+        }
+    }
+}
+
+// A replay pressed on the victory notice starts the run's time from 0; the
+// clock itself starts with the close of the last notice (66 here, which the
+// victory's close brings), its first tick a second after that close.
+TEST(Zeitmessung, AReplayStartsFromZeroAndTheLastNoticeClosingStartsTheClock) {
+    for (const bool mit66 : {false, true}) {
+        SCOPED_TRACE(mit66 ? "66 follows" : "nothing follows");
+        kit::TestApp t;
+        auto gs = startWorld(t, ruhig({{"erfolg_arena", true}, {"gladiatoren_done", mit66 ? 8 : 2}}));
+        gs->spielModus = "arena";
+        gs->hideLogo();
+        gs->showArena();
+        gs->arena->showArena("gladiator_1");
+        gs->createGladiatorTracker();
+        t.stepSeconds(3.5);
+        ASSERT_EQ(gs->STATS->spielzeit_aktuell, 3);
+        gs->arena->checkEnde(13);
+        ASSERT_TRUE(gs->erfolgsMeldung);
+        ASSERT_TRUE(meldungen_test::schliesse(t, gs, true));
+        EXPECT_EQ(gs->STATS->spielzeit_aktuell, 0);
+        const int gesamt = gs->STATS->spielzeit_gesamt;
+        if (mit66) {
+            ASSERT_TRUE(gs->erfolgsMeldung);
+            EXPECT_EQ(gs->erfolgsMeldung->erfolgsIndex, 66u);
+            t.stepSeconds(3);
+            EXPECT_EQ(gs->STATS->spielzeit_gesamt, gesamt) << "no tick under 66";
+            ASSERT_TRUE(meldungen_test::schliesse(t, gs));
+        }
+        EXPECT_FALSE(gs->erfolgsMeldung);
+        t.stepFrames(59);
+        EXPECT_EQ(gs->STATS->spielzeit_aktuell, 0);
+        t.stepFrames(1);
+        EXPECT_EQ(gs->STATS->spielzeit_aktuell, 1);
+        EXPECT_EQ(gs->STATS->spielzeit_gesamt, gesamt + 1);
+    }
 }
