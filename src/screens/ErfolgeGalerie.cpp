@@ -293,7 +293,8 @@ void ErfolgeGalerie::onShareEvent() {
         zuTeilenderErfolg->flatten();
     }
     zuTeilenderErfolg.reset();
-    gs->gameOver = false;
+    // a notice that opened during the share keeps input held until it closes
+    if (!gs->erfolgsMeldungOnScreen) gs->gameOver = false;
     std::weak_ptr<GameStage> weakGs = gs;
     app().juggler.delayedCall(1, [weakGs] {
         if (auto g = weakGs.lock()) g->checkSharings();

@@ -404,6 +404,7 @@ TEST(GalerieShare, NoticeDuringAGalleryShareDoesNotCountIt) {
     EXPECT_EQ(f.share->shareCompleteListeners(), 1u);
     f.share->completeShare();
     EXPECT_EQ(f.gs->STATS->anzahl_sharings, 1);
+    EXPECT_TRUE(f.gs->gameOver);  // the notice still holds input; its close gives it back
 }
 
 // Entering through the home circle and leaving home: the gallery subscribes
