@@ -11,6 +11,7 @@
 #include <limits>
 #include <map>
 #include <numeric>
+#include <string>
 #include <vector>
 
 #include "gladiators/GladiatorFactory.h"
@@ -135,6 +136,23 @@ inline std::pair<double, double> abstaende(const Keyframe& k, const std::vector<
         nah = std::min(nah, d), fern = std::max(fern, d);
     }
     return {nah, fern};
+}
+
+// Distances are stated to the whole px.
+constexpr double halb = 0.5;
+
+// Measured bounds within the given ones.
+inline void pruefeGrenzen(const Grenzen& g, double minX, double maxX, double minY, double maxY) {
+    EXPECT_GE(g.minX, minX);
+    EXPECT_LE(g.maxX, maxX);
+    EXPECT_GE(g.minY, minY);
+    EXPECT_LE(g.maxY, maxY);
+}
+
+// The circle centres of gladiator n stay within the given bounds.
+inline void pruefeGrenzen(int n, double minX, double maxX, double minY, double maxY) {
+    SCOPED_TRACE("gladiator " + std::to_string(n));
+    pruefeGrenzen(mittenGrenzen(tabelle(n)), minX, maxX, minY, maxY);
 }
 
 // The farthest circle centre from the centre in any keyframe.

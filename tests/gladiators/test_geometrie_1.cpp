@@ -9,7 +9,6 @@ using namespace geometrie;
 namespace {
 const std::vector<size_t> ring1 = {0, 1, 2, 3, 5, 6, 7, 8};  // 80 to 93 px out
 const std::vector<size_t> arme1 = {4, 9, 10, 11};            // 128 to 138 px out
-constexpr double halb = 0.5;  // distances are stated to the whole px
 }  // namespace
 
 TEST(Geometrie1, OffsetsStayWithinTheirBoundsAndTheEdgeMatchesTheRadius) {

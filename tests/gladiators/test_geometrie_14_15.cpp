@@ -13,7 +13,6 @@
 using namespace geometrie;
 
 namespace {
-constexpr double halb = 0.5;  // distances are stated to the whole px
 
 // A swarm's extent along the line of its greatest spread (length) and across
 // it (width), body edge to body edge, each circle at its laid-out size.

@@ -12,7 +12,6 @@
 using namespace geometrie;
 
 namespace {
-constexpr double halb = 0.5;  // distances are stated to the whole px
 constexpr double schritt = 360.0 / 33;
 
 // Keyframe k turned back to keyframe 0's orientation: k steps clockwise about the pivot.
@@ -24,14 +23,6 @@ Keyframe zurueck(const Keyframe& k, double grad, Punkt pivot) {
         e[0] = pivot.x + x * std::cos(w) - y * std::sin(w), e[1] = pivot.y + x * std::sin(w) + y * std::cos(w);
     }
     return r;
-}
-
-void pruefeGrenzen(int n, double minX, double maxX, double minY, double maxY) {
-    const Grenzen g = mittenGrenzen(tabelle(n));
-    EXPECT_GE(g.minX, minX);
-    EXPECT_LE(g.maxX, maxX);
-    EXPECT_GE(g.minY, minY);
-    EXPECT_LE(g.maxY, maxY);
 }
 
 const Punkt pivot16{3, -1};

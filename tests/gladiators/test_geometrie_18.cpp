@@ -9,7 +9,6 @@
 using namespace geometrie;
 
 namespace {
-constexpr double halb = 0.5;  // distances are stated to the whole px
 constexpr double schritt = 360.0 / 23;
 const size_t armAnfang[3] = {4, 14, 24};
 std::vector<size_t> arm(size_t a) { return kreise(armAnfang[a], armAnfang[a] + 9); }

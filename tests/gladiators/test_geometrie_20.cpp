@@ -20,9 +20,7 @@ TEST(Geometrie20, OffsetsStayWithinTheirBounds) {
     EXPECT_LE(g.maxX, 479);
     EXPECT_GE(g.minY, -479);
     EXPECT_LE(g.maxY, 488);
-    double fern = 0;
-    for (const auto& k : t)
-        for (const auto& e : k) fern = std::max(fern, abstand(e));
+    const double fern = fernsterKreis(t);
     EXPECT_NEAR(fern, 491, 2) << "largest distance from the centre";
 }
 

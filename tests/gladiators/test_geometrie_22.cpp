@@ -35,9 +35,7 @@ TEST(Geometrie22, OffsetsStayWithinTheirBounds) {
     EXPECT_LE(g.maxX, 1128);
     EXPECT_GE(g.minY, -1070);
     EXPECT_LE(g.maxY, 1099);
-    double fern = 0;
-    for (const auto& k : t)
-        for (const auto& e : k) fern = std::max(fern, abstand(e));
+    const double fern = fernsterKreis(t);
     EXPECT_LE(fern, 1130);
     EXPECT_LE(reichweite(t, 20), 1202);
     // the start keyframe lies up and to the left, its legs short of the centre

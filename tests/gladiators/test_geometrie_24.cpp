@@ -11,7 +11,6 @@
 using namespace geometrie;
 
 namespace {
-constexpr double halb = 0.5;  // distances are stated to the whole px
 constexpr double schritt = 360.0 / 23;
 // moving steps from keyframe 0 to keyframe k
 constexpr int bewegt[28] = {0, 1, 2, 2, 3, 4, 5, 5, 6, 7, 8, 8, 9, 10, 11, 11, 12, 13, 14, 14, 15, 16, 17, 18, 19, 20, 21, 22};

@@ -7,15 +7,6 @@
 using namespace geometrie;
 
 namespace {
-constexpr double halb = 0.5;  // distances are stated to the whole px
-
-void pruefeGrenzen(const Grenzen& g, double minX, double maxX, double minY, double maxY) {
-    EXPECT_GE(g.minX, minX);
-    EXPECT_LE(g.maxX, maxX);
-    EXPECT_GE(g.minY, minY);
-    EXPECT_LE(g.maxY, maxY);
-}
-
 // Gladiator 5: the core and the circles around it, and the tail
 const std::vector<size_t> kern5 = {2, 3, 4, 6, 10, 12, 14, 15, 19, 20};
 const std::vector<size_t> umKern5 = {1, 5, 8, 9, 0, 7, 11, 13, 16, 17, 18};

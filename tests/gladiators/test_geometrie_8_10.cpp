@@ -6,18 +6,6 @@
 
 using namespace geometrie;
 
-namespace {
-constexpr double halb = 0.5;  // distances are stated to the whole px
-
-void pruefeGrenzen(int n, double minX, double maxX, double minY, double maxY) {
-    const Grenzen g = mittenGrenzen(tabelle(n));
-    EXPECT_GE(g.minX, minX);
-    EXPECT_LE(g.maxX, maxX);
-    EXPECT_GE(g.minY, minY);
-    EXPECT_LE(g.maxY, maxY);
-}
-}  // namespace
-
 TEST(Geometrie8, ThreeBandsTurningInPlaceAtTheirOwnRates) {
     const auto& t = tabelle(8);
     ASSERT_EQ(t.size(), 10u);

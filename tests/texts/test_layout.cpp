@@ -188,21 +188,6 @@ std::vector<Field> fieldsOf(const Language& l) {
     return f;
 }
 
-const LanguageTable& tableOf(std::string_view code) {
-    if (code == "de") return Language_de();
-    if (code == "en") return Language_en();
-    if (code == "es") return Language_es();
-    if (code == "fr") return Language_fr();
-    if (code == "it") return Language_it();
-    if (code == "ja") return Language_ja();
-    if (code == "ko") return Language_ko();
-    if (code == "nl") return Language_nl();
-    if (code == "pt") return Language_pt();
-    if (code == "ru") return Language_ru();
-    if (code == "tr") return Language_tr();
-    return Language_zh();
-}
-
 // Top and bottom of the drawn glyphs, in the field's coordinates.
 struct Ink {
     double top = 0, bottom = 0, left = 0, right = 0;
@@ -265,7 +250,7 @@ std::string faultsOf(const Language& l, const Field& field) {
 class TextLayout : public ::testing::TestWithParam<std::string_view> {
 protected:
     void SetUp() override {
-        lang = {std::string(GetParam()), &tableOf(GetParam())};
+        lang = {std::string(GetParam()), &languageTableFor(std::string(GetParam()))};
         platform::BitmapFont::clearRegistry();
         ASSERT_TRUE(registerLanguageFont(lang.code));
         font = platform::BitmapFont::get(kLabelFontName);
@@ -313,7 +298,7 @@ double tightestLabel(std::string_view code) {
     const char* font = fontXmlFor(std::string(code));
     for (std::string_view other : kCodes) {
         if (std::string_view(fontXmlFor(std::string(other))) != font) continue;
-        const Language l{std::string(other), &tableOf(other)};
+        const Language l{std::string(other), &languageTableFor(std::string(other))};
         for (const Field& f : fieldsOf(l)) {
             const bool label = f.where.rfind("home label", 0) == 0 || f.where.rfind("pause continue", 0) == 0 ||
                                f.where.rfind("pause home", 0) == 0 || f.where.rfind("pause arena", 0) == 0 ||
