@@ -66,7 +66,10 @@ TEST(Statistik, RoundTripRestoresAllButTheCurrentGame) {
         }
         a.gladiatoren_done = 7;
         a.lastColorMode = "dark";
+        // every flag is set, so every number is earned: 5, 3, 0 first, then the rest
         a.erfolgsReihenfolge = {5, 3, 0};
+        for (int n = 0; n < 70; ++n)
+            if (n != 5 && n != 3 && n != 0) a.erfolgsReihenfolge.push_back(n);
         a.saveDatasOnDevice();
         gespeichert = json::parse(a.getJASONString());
     }
@@ -78,7 +81,8 @@ TEST(Statistik, RoundTripRestoresAllButTheCurrentGame) {
     }
     EXPECT_EQ(b.spielzeit_aktuell, 0);
     EXPECT_FALSE(b.rechtsUnten);
-    EXPECT_EQ(b.erfolgsReihenfolge, (std::vector<int>{5, 3, 0}));
+    ASSERT_EQ(b.erfolgsReihenfolge.size(), 70u);
+    EXPECT_EQ(std::vector<int>(b.erfolgsReihenfolge.begin(), b.erfolgsReihenfolge.begin() + 3), (std::vector<int>{5, 3, 0}));
     EXPECT_EQ(b.lastColorMode, "dark");
 }
 
@@ -145,7 +149,7 @@ TEST(Statistik, DamagedRecordIsKeptAsideAndEachBadKeyFallsBack) {
          [](const StatistikObject& s) { EXPECT_EQ(s.erfolgsReihenfolge, (std::vector<int>{3, 5, 69})); }},
         {"order not a list", R"({"erfolgsReihenfolge": 4, "erfolg_arena": true})",
          [](const StatistikObject& s) {
-             EXPECT_TRUE(s.erfolgsReihenfolge.empty());
+             EXPECT_EQ(s.erfolgsReihenfolge, std::vector<int>{65});  // the set flag's number
              EXPECT_TRUE(s.erfolg_arena);
          }},
         {"unknown scheme", R"({"lastColorMode": "blue"})",
@@ -173,12 +177,13 @@ TEST(Statistik, DamagedRecordIsKeptAsideAndEachBadKeyFallsBack) {
 
 TEST(Statistik, SoundRecordWithBoundaryValuesIsNotDamaged) {
     kit::TestApp t;
-    seedRecord(t, R"({"gladiatoren_done": 26, "erfolgsReihenfolge": [0, 69], "erfolg_darkside": true,
+    seedRecord(t, R"({"gladiatoren_done": 26, "erfolgsReihenfolge": [0, 2, 69], "erfolg_darkside": true,
+                      "erfolg_gekauft": true, "erfolg_koenig_der_arena": true,
                       "lastColorMode": "dark", "weg_gesamt": 40075017})");
     StatistikObject s;
     EXPECT_TRUE(t.store.keptAside.empty());
     EXPECT_EQ(s.gladiatoren_done, 26);
-    EXPECT_EQ(s.erfolgsReihenfolge, (std::vector<int>{0, 69}));
+    EXPECT_EQ(s.erfolgsReihenfolge, (std::vector<int>{0, 2, 69}));
     EXPECT_EQ(s.lastColorMode, "dark");
     EXPECT_EQ(s.weg_gesamt, 40075017);
 }
