@@ -309,7 +309,7 @@ bool StatistikObject::setStatistiksFromJSON(const std::string& JSON_) {
 }
 
 void StatistikObject::gleicheFlagsUndReihenfolgeAb() {
-    int gesetzt = 0, angehaengt = 0;
+    int gesetzt = 0;
     for (int n : erfolgsReihenfolge) {
         bool* flag = flagFeld(erfolgskatalog::flagName(n));
         if (flag && !*flag) {
@@ -317,17 +317,9 @@ void StatistikObject::gleicheFlagsUndReihenfolgeAb() {
             ++gesetzt;
         }
     }
-    for (int n = 0; n < erfolgskatalog::kAnzahl; ++n) {
-        const bool* flag = flagFeld(erfolgskatalog::flagName(n));
-        if (flag && *flag &&
-            std::find(erfolgsReihenfolge.begin(), erfolgsReihenfolge.end(), n) == erfolgsReihenfolge.end()) {
-            erfolgsReihenfolge.push_back(n);
-            ++angehaengt;
-        }
-    }
-    if (gesetzt + angehaengt > 0)
-        melde("flags and earned order disagreed: " + std::to_string(gesetzt) + " flags set for listed numbers, " +
-              std::to_string(angehaengt) + " numbers of set flags appended");
+    if (gesetzt > 0)
+        melde("the earned order lists " + std::to_string(gesetzt) +
+              " achievements whose flag was false; their flags are set, so none is earned twice");
 }
 
 std::string StatistikObject::getJASONString() const {

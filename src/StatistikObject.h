@@ -159,7 +159,7 @@ public:
 
     // Restores the record from the store; writes the defaults when nothing is
     // stored. A damaged text is kept aside and logged; each bad key keeps its
-    // default. Afterwards the flags and the earned order agree. A store that can't
+    // default. Afterwards every number of the earned order has its flag set. A store that can't
     // be read, or a damaged text that could not be kept aside, turns saving off for
     // this run so nothing is written over it. Only the constructor calls it.
     void readDatasFromDevice();
@@ -195,8 +195,8 @@ private:
     // Returns false when the text is damaged in any way (the good keys are
     // still taken).
     bool setStatistiksFromJSON(const std::string& JSON_);
-    // Every number of the earned order has its flag set; every set flag has its
-    // number in the order (appended in number order).
+    // Every number of the earned order gets its flag set, so no achievement in
+    // the order can be granted (and appended) again.
     void gleicheFlagsUndReihenfolgeAb();
 
     bool speichernAus_ = false;          // the stored record must not be overwritten this run

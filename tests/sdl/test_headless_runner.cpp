@@ -104,3 +104,22 @@ TEST(HeadlessRunner, AScreenshotThatCannotBeWrittenFailsTheRun) {
               1);
     std::filesystem::remove_all(std::filesystem::temp_directory_path() / "quibbo_runner_test2");
 }
+
+TEST(HeadlessRunner, APressLastsItsMillisecondsWhicheverFrameItStartsOn) {
+    // Frames of 1/60 s in whole ms: a 500 ms press is released exactly 500 ms
+    // after its down, so the game sees the same press from any starting frame.
+    auto dir = std::filesystem::temp_directory_path() / "quibbo_runner_press";
+    std::filesystem::create_directories(dir);
+    for (long start : {100L, 101L, 102L, 7L}) {
+        std::ofstream(dir / "s.txt") << start << " press 320 569 500\n";
+        Seen seen;
+        ASSERT_EQ(run({"--frames", std::to_string(start + 40), "--script", (dir / "s.txt").string(), "--data-dir",
+                       (dir / "data").string()},
+                      seen),
+                  0);
+        ASSERT_EQ(seen.touches.size(), 2u) << start;
+        EXPECT_EQ(std::get<2>(seen.touches[1]) - std::get<2>(seen.touches[0]), 500) << start;
+        EXPECT_EQ(std::get<2>(seen.touches[0]), std::floor(start * 1000.0 / 60)) << start;
+    }
+    std::filesystem::remove_all(dir);
+}
