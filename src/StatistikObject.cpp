@@ -238,7 +238,8 @@ void StatistikObject::readDatasFromDevice() {
 
 bool StatistikObject::setStatistiksFromJSON(const std::string& JSON_) {
     std::string fehler;
-    std::optional<nlohmann::json> gelesen = platform::parseGuardedJson(JSON_, fehler);
+    std::set<std::string> doppelt;  // keys written twice: neither copy is trusted
+    std::optional<nlohmann::json> gelesen = platform::parseGuardedJson(JSON_, fehler, platform::kMaxJsonDepth, &doppelt);
     if (!gelesen || !gelesen->is_object()) {
         schaden_ = gelesen ? "stored JSON is not an object" : "stored text is not usable JSON: " + fehler;
         return false;
@@ -255,6 +256,7 @@ bool StatistikObject::setStatistiksFromJSON(const std::string& JSON_) {
         if (it == daten.end()) continue;  // a record from before this field: default
         const nlohmann::json& v = *it;
         const std::string name = f.name;
+        if (doppelt.count(name)) { falsch(name, "occurs more than once"); continue; }
         if (auto* m = std::get_if<IntFeld>(&f.member)) {
             std::optional<int> wert = alsInt(v);
             if (!wert) { falsch(name, "is not a whole number"); continue; }

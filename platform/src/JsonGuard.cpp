@@ -11,7 +11,8 @@ namespace {
 // of each open object.
 class Pruefer : public nlohmann::json_sax<nlohmann::json> {
 public:
-    explicit Pruefer(int maxDepth) : maxDepth_(maxDepth) {}
+    Pruefer(int maxDepth, std::set<std::string>* topLevelDuplicates)
+        : maxDepth_(maxDepth), topLevelDuplicates_(topLevelDuplicates) {}
     std::string fault;
 
     bool null() override { return true; }
@@ -28,6 +29,10 @@ public:
     }
     bool key(string_t& k) override {
         if (!keys_.back().insert(k).second) {
+            if (topLevelDuplicates_) {
+                if (isObject_.size() == 1) topLevelDuplicates_->insert(k);
+                return true;
+            }
             fault = "the key \"" + shortened(k) + "\" occurs twice in one object";
             return false;
         }
@@ -61,14 +66,16 @@ private:
     }
     static std::string shortened(const std::string& s) { return s.size() > 40 ? s.substr(0, 40) + "..." : s; }
     int maxDepth_;
+    std::set<std::string>* topLevelDuplicates_;
     std::vector<std::set<std::string>> keys_;
     std::vector<bool> isObject_;
 };
 
 } // namespace
 
-std::optional<nlohmann::json> parseGuardedJson(const std::string& text, std::string& fault, int maxDepth) {
-    Pruefer pruefer(maxDepth);
+std::optional<nlohmann::json> parseGuardedJson(const std::string& text, std::string& fault, int maxDepth,
+                                               std::set<std::string>* topLevelDuplicates) {
+    Pruefer pruefer(maxDepth, topLevelDuplicates);
     bool ok = false;
     try {
         ok = nlohmann::json::sax_parse(text, &pruefer);

@@ -261,7 +261,7 @@ TEST(Statistik, HostileRecordsAreKeptAsideAndLoggedOnce) {
     struct Case { const char* name; std::string text; int wegGesamt; } cases[] = {
         {"nested 60000 deep", R"({"weg_gesamt": 12, "x": )" + tief + "}", 0},
         {"nested 60000 deep, unclosed", R"({"weg_gesamt": 12, "x": )" + std::string(60000, '{'), 0},
-        {"a key twice", R"({"weg_gesamt": 12, "weg_gesamt": 13})", 0},
+        {"a key twice", R"({"weg_gesamt": 12, "gladiatoren_done": 4, "gladiatoren_done": 5})", 12},
         {"100000 bad order entries", langeListe, 12},
         {"a fraction", R"({"weg_gesamt": 12, "gladiatoren_done": 5.5})", 12},
         {"a float beyond int", R"({"weg_gesamt": 12, "tutorial_seen": 3e9})", 12},

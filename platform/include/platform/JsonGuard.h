@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <set>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -16,7 +17,12 @@ inline constexpr int kMaxJsonDepth = 64;
 // and a key that occurs twice in one object count as damage: the result is nullopt
 // and `fault` says why in a few words. The check runs before any value is built,
 // so no recursion ever meets an unbounded depth.
+// With `topLevelDuplicates` given, a repeated key is not damage: one of the
+// outermost object is listed there (the decoded value holds its last occurrence),
+// so a caller can distrust just that key; one deeper down is left to the caller's
+// checks of the value it belongs to.
 std::optional<nlohmann::json> parseGuardedJson(const std::string& text, std::string& fault,
-                                               int maxDepth = kMaxJsonDepth);
+                                               int maxDepth = kMaxJsonDepth,
+                                               std::set<std::string>* topLevelDuplicates = nullptr);
 
 } // namespace platform
