@@ -100,18 +100,20 @@ std::string FileStore::pathFor(const std::string& store) const {
     return d + safeName(store) + ".json";
 }
 
-// Temp files of writes that were killed before their rename: "<file>.tmp-<pid>"
+// Temp files of writes that were killed before their rename, of the store's file
+// and of its side copies ("<name>.json.tmp-<pid>", "<name>.<key>.damaged-<time>.txt.tmp-<pid>"),
 // whose process is gone (or is this one, which has written nothing yet).
 void FileStore::removeStaleTemps(const std::string& path) {
     fs::path file(path);
     fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
-    const std::string prefix = file.filename().string() + ".tmp-";
+    const std::string prefix = file.stem().string() + ".";
     std::error_code ec;
     int removed = 0;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
-        if (name.rfind(prefix, 0) != 0) continue;
-        const std::string digits = name.substr(prefix.size());
+        const size_t mark = name.rfind(".tmp-");
+        if (name.rfind(prefix, 0) != 0 || mark == std::string::npos) continue;
+        const std::string digits = name.substr(mark + 5);
         if (digits.empty() || digits.size() > 10 || digits.find_first_not_of("0123456789") != std::string::npos) continue;
         const long long pid = std::stoll(digits);
         if (pid > INT_MAX) continue;

@@ -197,14 +197,16 @@ TEST(FileStore, TempFilesOfKilledWritesAreRemovedAtStart) {
     const std::string dead = "statistics.json.tmp-" + std::to_string(INT_MAX);   // no such process
     const std::string mine = "statistics.json.tmp-" + std::to_string(::getpid()); // this one has written nothing yet
     const std::string alive = "statistics.json.tmp-1";                              // init: maybe mid-write
-    for (auto name : {dead, mine, alive, std::string("statistics.json.tmp-x"), std::string("other.json.tmp-2147483647")})
+    const std::string deadSideCopy = "statistics.statistics.damaged-5.txt.tmp-" + std::to_string(INT_MAX);
+    for (auto name : {dead, mine, alive, deadSideCopy, std::string("statistics.json.tmp-x"),
+                      std::string("other.json.tmp-2147483647")})
         dir.write(name, "partial");
     kit::LogCapture log;
     FileStore s(dir.path);
     EXPECT_EQ(s.get("statistics", "statistics").value_or(""), "{}");
     EXPECT_EQ(filesIn(dir.path), (std::vector<std::string>{"other.json.tmp-2147483647", "statistics.json",
                                                            alive, "statistics.json.tmp-x"}));
-    EXPECT_TRUE(log.contains("removed 2 temp files")) << log.all();
+    EXPECT_TRUE(log.contains("removed 3 temp files")) << log.all();
 }
 
 TEST(FileStore, KeysNobodyUsesAreNotCarriedIntoLaterSaves) {
