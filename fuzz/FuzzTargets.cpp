@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -97,6 +98,12 @@ std::string workFolder() {
         fs::create_directories(dir);
         return dir.string();
     }();
+    // Registered once the name exists, so it runs before the name is destroyed.
+    static const bool cleanup = std::atexit([] {
+        std::error_code ec;
+        fs::remove_all(workFolder(), ec);
+    }) == 0;
+    (void)cleanup;
     return folder;
 }
 

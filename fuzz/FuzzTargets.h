@@ -24,7 +24,8 @@ std::string font(const uint8_t* data, size_t size);
 // A TextureAtlas XML description beside a 64 x 64 image "page.png".
 std::string atlas(const uint8_t* data, size_t size);
 
-// Where the targets write their files (made once, under /dev/shm when it exists).
+// Where the targets write their files: made once, under /dev/shm when it exists,
+// removed when the process exits.
 std::string workFolder();
 
 } // namespace fuzz

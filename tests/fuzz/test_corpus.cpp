@@ -38,13 +38,3 @@ TEST(FuzzCorpus, Script) { replay("script", fuzz::script); }
 TEST(FuzzCorpus, CommandLine) { replay("cmdline", fuzz::commandLine); }
 TEST(FuzzCorpus, Font) { replay("font", fuzz::font); }
 TEST(FuzzCorpus, Atlas) { replay("atlas", fuzz::atlas); }
-
-// The work folder under /dev/shm or the temp dir goes with the test run.
-class FuzzWorkFolderCleanup : public ::testing::Environment {
-public:
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(fuzz::workFolder(), ec);
-    }
-};
-static ::testing::Environment* const kCleanup = ::testing::AddGlobalTestEnvironment(new FuzzWorkFolderCleanup);
