@@ -241,7 +241,7 @@ void GameStage::createTutorial() {
         STATS->im_tutorial_gewesen = true;
         STATS->saveDatasOnDevice();
     }
-    STATS->tutorial_seen += 1;
+    zaehleHoch(STATS->tutorial_seen);
     if (STATS->tutorial_seen == 2 && !STATS->erfolg_doppelt_besser) erteileErfolg(52);
     if (STATS->tutorial_seen == 3 && !STATS->erfolg_lernresistent) erteileErfolg(53);
 }
@@ -271,7 +271,7 @@ void GameStage::createErfolgeGalerie() {
     addChildAt(erfolge, 1);
 
     if (!STATS->erfolg_galerist) erteileErfolg(6);
-    STATS->erfolg_kurator_counter += 1;
+    zaehleHoch(STATS->erfolg_kurator_counter);
     if (STATS->erfolg_kurator_counter == 15 && !STATS->erfolg_kurator) erteileErfolg(13);
 }
 

@@ -94,9 +94,9 @@ static void zurueckstossen(GameStage& gs, const KreisObjPtr& obj) {
     }
 
     if (gs.STATS) {
-        gs.STATS->anzahl_kollisionen_aktuell += 1;
-        gs.STATS->anzahl_kollisionen_gesamt += 1;
-        gs.STATS->pingpong_counter += 1;
+        zaehleHoch(gs.STATS->anzahl_kollisionen_aktuell);
+        zaehleHoch(gs.STATS->anzahl_kollisionen_gesamt);
+        zaehleHoch(gs.STATS->pingpong_counter);
     }
     obj->rache = true;
 
@@ -170,7 +170,7 @@ static void einfangen(GameStage& gs, const KreisObjPtr& obj) {
     }
 
     if (obj->rache && !obj->rache_erlitten) {
-        if (gs.STATS) gs.STATS->rache_counter += 1;
+        if (gs.STATS) zaehleHoch(gs.STATS->rache_counter);
         obj->rache_erlitten = true;
         gs.checkRacheErfolge();
     }

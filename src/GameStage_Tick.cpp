@@ -94,8 +94,8 @@ void GameStage::gameTick() {
             }
             const int weg = static_cast<int>(std::sqrt(dx * dx + dy * dy));
             if (STATS) {
-                STATS->weg_aktuell += weg;
-                STATS->weg_gesamt += weg;
+                zaehleHoch(STATS->weg_aktuell, weg);
+                zaehleHoch(STATS->weg_gesamt, weg);
             }
             checkWegErfolge();  // 33 and 34
         }

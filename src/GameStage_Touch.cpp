@@ -54,8 +54,8 @@ void GameStage::onTouch(platform::TouchEvent& e) {
             startGruppenDelay = true;
         }
         if (STATS) {
-            STATS->anzahl_ziel_touches_aktuell += 1;
-            STATS->anzahl_ziel_touches_gesamt += 1;
+            zaehleHoch(STATS->anzahl_ziel_touches_aktuell);
+            zaehleHoch(STATS->anzahl_ziel_touches_gesamt);
             STATS->pingpong_counter = 0;
             gezaehlt = true;
             checkTouchErfolge();  // 23, 24, 36 and 35, in that order

@@ -82,8 +82,8 @@ void GameStage::resumeZeitmessung() {
 void GameStage::sekundenTick() {
     if (!STATS) return;
     StatistikObject& s = *STATS;
-    s.spielzeit_aktuell += 1;
-    s.spielzeit_gesamt += 1;
+    zaehleHoch(s.spielzeit_aktuell);
+    zaehleHoch(s.spielzeit_gesamt);
 
     // total play time
     if (!s.erfolg_huch_schnell && s.spielzeit_gesamt >= 3600) erteileErfolg(48);

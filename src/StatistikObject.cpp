@@ -1,13 +1,17 @@
 #include "StatistikObject.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
+#include <optional>
 #include <set>
 #include <variant>
 
 #include <nlohmann/json.hpp>
 
+#include "ErfolgsKatalog.h"
 #include "platform/App.h"
+#include "platform/JsonGuard.h"
 #include "platform/Log.h"
 
 namespace {
@@ -173,7 +177,7 @@ const Feld* findeFeld(const std::string& name) {
 
 void melde(const std::string& text) { platform::log("statistics: " + text); }
 
-// Reads a whole number that fits an int.
+// Reads a whole number that fits an int; a float with no fraction (5.0) counts.
 std::optional<int> alsInt(const nlohmann::json& v) {
     if (v.is_number_unsigned()) {
         auto u = v.get<unsigned long long>();
@@ -184,6 +188,13 @@ std::optional<int> alsInt(const nlohmann::json& v) {
         auto i = v.get<long long>();
         if (i < std::numeric_limits<int>::min() || i > std::numeric_limits<int>::max()) return std::nullopt;
         return static_cast<int>(i);
+    }
+    if (v.is_number_float()) {
+        double d = v.get<double>();
+        if (!std::isfinite(d) || d != std::trunc(d) || d < std::numeric_limits<int>::min() ||
+            d > std::numeric_limits<int>::max())
+            return std::nullopt;
+        return static_cast<int>(d);
     }
     return std::nullopt;
 }
@@ -200,24 +211,40 @@ void StatistikObject::readDatasFromDevice() {
     auto& store = *platform::App::current().store;
     std::optional<std::string> text = store.get(storeName, storeKey);
     if (!text) {
+        if (store.unreadable(storeName)) {
+            // Something is stored that we can't read: it is not a first start.
+            melde("the stored record cannot be read; it stays as it is and this run saves nothing");
+            speichernAus_ = speichernAusGemeldet_ = true;
+            return;
+        }
         saveDatasOnDevice();
         return;
     }
-    if (!setStatistiksFromJSON(*text)) {
-        // Keep the damaged text where nothing overwrites it, then store the
-        // repaired record so the next start reads a sound one.
-        store.keepAside(storeName, storeKey, *text);
-        melde("the stored record was damaged; it was kept aside and the damaged values fell back to their defaults");
+    schaden_.clear();
+    if (setStatistiksFromJSON(*text)) return;
+    const std::string grund = schaden_.empty() ? "bad values fell back to their defaults"
+                                               : schaden_ + "; the record starts from its defaults";
+    // Keep the damaged text where nothing overwrites it, then store the
+    // repaired record so the next start reads a sound one.
+    if (store.keepAside(storeName, storeKey, *text)) {
+        melde("the stored record was damaged (" + grund + "); it was kept aside");
         saveDatasOnDevice();
+    } else {
+        melde("the stored record was damaged (" + grund +
+              ") and could not be kept aside; it stays as it is and this run saves nothing");
+        speichernAus_ = speichernAusGemeldet_ = true;
     }
 }
 
 bool StatistikObject::setStatistiksFromJSON(const std::string& JSON_) {
-    nlohmann::json daten = nlohmann::json::parse(JSON_, nullptr, false);
-    if (daten.is_discarded() || !daten.is_object()) {
-        melde(daten.is_discarded() ? "stored text is not JSON" : "stored JSON is not an object");
+    std::string fehler;
+    std::set<std::string> doppelt;  // keys written twice: neither copy is trusted
+    std::optional<nlohmann::json> gelesen = platform::parseGuardedJson(JSON_, fehler, platform::kMaxJsonDepth, &doppelt);
+    if (!gelesen || !gelesen->is_object()) {
+        schaden_ = gelesen ? "stored JSON is not an object" : "stored text is not usable JSON: " + fehler;
         return false;
     }
+    const nlohmann::json& daten = *gelesen;
     bool heil = true;
     auto falsch = [&](const std::string& name, const std::string& warum) {
         melde("key \"" + name + "\" " + warum + "; it keeps its default");
@@ -229,6 +256,7 @@ bool StatistikObject::setStatistiksFromJSON(const std::string& JSON_) {
         if (it == daten.end()) continue;  // a record from before this field: default
         const nlohmann::json& v = *it;
         const std::string name = f.name;
+        if (doppelt.count(name)) { falsch(name, "occurs more than once"); continue; }
         if (auto* m = std::get_if<IntFeld>(&f.member)) {
             std::optional<int> wert = alsInt(v);
             if (!wert) { falsch(name, "is not a whole number"); continue; }
@@ -254,15 +282,24 @@ bool StatistikObject::setStatistiksFromJSON(const std::string& JSON_) {
             if (!v.is_array()) { falsch(name, "is not a list"); continue; }
             std::vector<int> liste;
             std::set<int> gesehen;
+            size_t ausserhalb = 0, doppelt = 0;
             for (const auto& e : v) {
                 std::optional<int> n = alsInt(e);
-                if (!n || *n < 0 || *n > 69) { falsch(name, "holds an entry outside 0..69"); continue; }
-                if (!gesehen.insert(*n).second) { falsch(name, "holds " + std::to_string(*n) + " twice"); continue; }
+                if (!n || *n < 0 || *n >= erfolgskatalog::kAnzahl) { ++ausserhalb; continue; }
+                if (!gesehen.insert(*n).second) { ++doppelt; continue; }
                 liste.push_back(*n);
+            }
+            if (ausserhalb + doppelt > 0) {
+                // One line for the key, however long the list.
+                melde("key \"" + name + "\" holds " + std::to_string(ausserhalb) + " entries that are not 0..69 and " +
+                      std::to_string(doppelt) + " repeated; they were dropped, the other " +
+                      std::to_string(liste.size()) + " kept");
+                heil = false;
             }
             this->*(*m) = std::move(liste);
         }
     }
+    gleicheFlagsUndReihenfolgeAb();
     // The dark scheme can only have been stored by a colour swap, which grants
     // achievement 2. A record that says otherwise starts light, so no notice is
     // asked for before the game has built its atlases.
@@ -271,6 +308,20 @@ bool StatistikObject::setStatistiksFromJSON(const std::string& JSON_) {
         lastColorMode = "light";
     }
     return heil;
+}
+
+void StatistikObject::gleicheFlagsUndReihenfolgeAb() {
+    int gesetzt = 0;
+    for (int n : erfolgsReihenfolge) {
+        bool* flag = flagFeld(erfolgskatalog::flagName(n));
+        if (flag && !*flag) {
+            *flag = true;
+            ++gesetzt;
+        }
+    }
+    if (gesetzt > 0)
+        melde("the earned order lists " + std::to_string(gesetzt) +
+              " achievements whose flag was false; their flags are set, so none is earned twice");
 }
 
 std::string StatistikObject::getJASONString() const {
@@ -284,6 +335,11 @@ std::string StatistikObject::getJASONString() const {
 void StatistikObject::saveDatasOnDevice() {
     if (!platform::App::hasCurrent()) {
         melde("no app runtime; the record is not saved");
+        return;
+    }
+    if (speichernAus_) {
+        if (!speichernAusGemeldet_) melde("saving is off for this run; the stored record stays as it is");
+        speichernAusGemeldet_ = true;
         return;
     }
     auto& store = *platform::App::current().store;
@@ -302,7 +358,10 @@ void StatistikObject::resetAktuelleSpielstatistik() {
     anzahl_ziel_touches_aktuell = 0;
 }
 
-void StatistikObject::speichereReihenfolge(int erfolgsnummer) { erfolgsReihenfolge.push_back(erfolgsnummer); }
+void StatistikObject::speichereReihenfolge(int erfolgsnummer) {
+    if (std::find(erfolgsReihenfolge.begin(), erfolgsReihenfolge.end(), erfolgsnummer) == erfolgsReihenfolge.end())
+        erfolgsReihenfolge.push_back(erfolgsnummer);
+}
 
 void StatistikObject::traceStatistiks() const {
     platform::log("spielzeit_aktuell: " + std::to_string(spielzeit_aktuell));

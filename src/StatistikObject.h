@@ -1,6 +1,14 @@
 #pragma once
+#include <climits>
 #include <string>
 #include <vector>
+
+// Adds to a counter of the record without passing INT_MAX (or INT_MIN): a total
+// that has reached the top stays there instead of wrapping to a negative number.
+inline void zaehleHoch(int& feld, int um = 1) {
+    int summe = 0;
+    feld = __builtin_add_overflow(feld, um, &summe) ? (um > 0 ? INT_MAX : INT_MIN) : summe;
+}
 
 // The game's one record of statistics, achievement flags, best times, the
 // earned order and the two settings. Every field is public; other classes read
@@ -151,16 +159,20 @@ public:
 
     // Restores the record from the store; writes the defaults when nothing is
     // stored. A damaged text is kept aside and logged; each bad key keeps its
-    // default. Only the constructor calls it.
+    // default. Afterwards every number of the earned order has its flag set. A store that can't
+    // be read, or a damaged text that could not be kept aside, turns saving off for
+    // this run so nothing is written over it. Only the constructor calls it.
     void readDatasFromDevice();
-    // Writes the whole record as one JSON text in a single store write.
+    // Writes the whole record as one JSON text in a single store write (nothing
+    // while saving is off, see readDatasFromDevice).
     void saveDatasOnDevice();
     // Zeroes spielzeit_aktuell, anzahl_kollisionen_aktuell, anzahl_rache_aktuell,
     // weg_aktuell and anzahl_ziel_touches_aktuell, nothing else.
     void resetAktuelleSpielstatistik();
     // Clears the four corner flags of the play clock's zone sampling.
     void clearEcken() { linksOben = linksUnten = rechtsOben = rechtsUnten = false; }
-    // Appends an achievement number to the earned order (no save, no duplicate check).
+    // Appends an achievement number to the earned order unless it is already
+    // there (no save).
     void speichereReihenfolge(int erfolgsnummer);
     // Writes a few current-game counters to the trace log.
     void traceStatistiks() const;
@@ -183,4 +195,11 @@ private:
     // Returns false when the text is damaged in any way (the good keys are
     // still taken).
     bool setStatistiksFromJSON(const std::string& JSON_);
+    // Every number of the earned order gets its flag set, so no achievement in
+    // the order can be granted (and appended) again.
+    void gleicheFlagsUndReihenfolgeAb();
+
+    bool speichernAus_ = false;          // the stored record must not be overwritten this run
+    bool speichernAusGemeldet_ = false;
+    std::string schaden_;                // why the stored text as a whole was unusable
 };

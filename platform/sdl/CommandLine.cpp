@@ -41,12 +41,24 @@ bool parseNumber(const std::string& s, double& out) {
     return true;
 }
 
-bool parseSize(const std::string& s, int& w, int& h) {
+bool parseSize(const std::string& s, int& w, int& h, std::string& error) {
     auto pos = s.find_first_of("xX");
-    if (pos == std::string::npos) return false;
     long a = 0, b = 0;
-    if (!parseLong(s.substr(0, pos), a) || !parseLong(s.substr(pos + 1), b)) return false;
-    if (a < 1 || b < 1 || a > 16384 || b > 16384) return false;
+    if (pos == std::string::npos || !parseLong(s.substr(0, pos), a) || !parseLong(s.substr(pos + 1), b) || a < 1 ||
+        b < 1 || a > kMaxScreenSide || b > kMaxScreenSide) {
+        error = "--screen needs WxH with W and H from 1 to " + std::to_string(kMaxScreenSide) + ", not '" + s + "'";
+        return false;
+    }
+    // The start image covers the full screen and a capture the logical stage
+    // (640 wide, as tall as the screen's shape asks): both are bounded in area.
+    const long long screenArea = static_cast<long long>(a) * b;
+    const long long stageHeight = (640LL * b + a - 1) / a;
+    if (screenArea > kMaxScreenArea || 640LL * stageHeight > kMaxScreenArea) {
+        error = "--screen " + s + " is too large: the screen and the 640 px wide stage it makes must each stay within " +
+                std::to_string(kMaxScreenArea) + " pixels (" + std::to_string(kMaxScreenArea / 4096) +
+                "x4096 at most, and no taller than " + std::to_string(kMaxScreenArea / 640 / 640) + " times its width)";
+        return false;
+    }
     w = static_cast<int>(a);
     h = static_cast<int>(b);
     return true;
@@ -118,10 +130,7 @@ bool parseCommandLine(const std::vector<std::string>& args, RunOptions& out, std
         } else if (flag == "--lang") {
             out.lang = value;
         } else if (flag == "--screen") {
-            if (!parseSize(value, out.screenWidth, out.screenHeight)) {
-                error = "--screen needs WxH with W and H from 1 to 16384, not '" + value + "'";
-                return false;
-            }
+            if (!parseSize(value, out.screenWidth, out.screenHeight, error)) return false;
         } else if (flag == "--seed") {
             if (!parseU64(value, out.seed)) { error = "--seed needs a whole number >= 0, not '" + value + "'"; return false; }
             out.hasSeed = true;
@@ -130,31 +139,60 @@ bool parseCommandLine(const std::vector<std::string>& args, RunOptions& out, std
     return true;
 }
 
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+
+// The line without its comment: a '#' that starts a word begins one (a '#' inside
+// a word, as in "shot#2.png", does not).
+std::string withoutComment(const std::string& line) {
+    for (size_t i = 0; i < line.size(); ++i)
+        if (line[i] == '#' && (i == 0 || isBlank(line[i - 1]))) return line.substr(0, i);
+    return line;
+}
+
+// Words split at any whitespace, each with where it starts in the line.
+std::vector<std::pair<std::string, size_t>> wordsOf(const std::string& line) {
+    std::vector<std::pair<std::string, size_t>> out;
+    size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && isBlank(line[i])) ++i;
+        size_t start = i;
+        while (i < line.size() && !isBlank(line[i])) ++i;
+        if (i > start) out.emplace_back(line.substr(start, i - start), start);
+    }
+    return out;
+}
+
+} // namespace
+
 bool parseScript(const std::string& text, std::vector<ScriptEvent>& out, std::string& error) {
     out.clear();
-    std::istringstream in(text);
-    std::string raw;
     int lineNo = 0;
-    while (std::getline(in, raw)) {
+    for (size_t pos = 0; pos <= text.size();) {
+        size_t nl = text.find('\n', pos);
+        if (nl == std::string::npos) nl = text.size();
+        std::string raw = text.substr(pos, nl - pos);
+        pos = nl + 1;
+        if (nl == text.size() && raw.empty()) break;  // the end of the last line
         ++lineNo;
-        if (!raw.empty() && raw.back() == '\r') raw.pop_back();
-        size_t first = raw.find_first_not_of(" \t");
-        if (first == std::string::npos || raw[first] == '#') continue;
+        while (!raw.empty() && isBlank(raw.back())) raw.pop_back();
+        const std::string code = withoutComment(raw);
+        const auto w = wordsOf(code);
+        if (w.empty()) continue;  // blank or only a comment
         auto fail = [&](const std::string& what) {
-            error = "line " + std::to_string(lineNo) + ": " + what + ": " + raw;
+            std::string shown = raw.size() > 200 ? raw.substr(0, 200) + "..." : raw;
+            error = "line " + std::to_string(lineNo) + ": " + what + ": " + shown;
             return false;
         };
-        std::istringstream words(raw);
-        std::vector<std::string> w;
-        for (std::string s; words >> s;) w.push_back(s);
 
         ScriptEvent e;
         e.line = lineNo;
-        if (!parseLong(w[0], e.frame) || e.frame < 0) return fail("the frame must be a whole number >= 0");
+        if (!parseLong(w[0].first, e.frame) || e.frame < 0) return fail("the frame must be a whole number >= 0");
         if (w.size() < 2) return fail("missing command after the frame");
-        const std::string& cmd = w[1];
+        const std::string& cmd = w[1].first;
         auto needArgs = [&](size_t n) { return w.size() == n + 2; };
-        auto coords = [&]() { return parseNumber(w[2], e.x) && parseNumber(w[3], e.y); };
+        auto coords = [&]() { return parseNumber(w[2].first, e.x) && parseNumber(w[3].first, e.y); };
         if (cmd == "tap" || cmd == "down" || cmd == "move" || cmd == "up") {
             if (!needArgs(2)) return fail("'" + cmd + "' takes X Y");
             if (!coords()) return fail("X and Y must be numbers");
@@ -164,18 +202,16 @@ bool parseScript(const std::string& text, std::vector<ScriptEvent>& out, std::st
         } else if (cmd == "press") {
             if (!needArgs(3)) return fail("'press' takes X Y MS");
             if (!coords()) return fail("X and Y must be numbers");
-            if (!parseNumber(w[4], e.ms) || e.ms < 0) return fail("MS must be a number >= 0");
+            if (!parseNumber(w[4].first, e.ms) || e.ms < 0) return fail("MS must be a number >= 0");
             e.kind = ScriptEvent::Kind::Press;
         } else if (cmd == "deactivate" || cmd == "activate") {
             if (!needArgs(0)) return fail("'" + cmd + "' takes no arguments");
             e.kind = cmd == "deactivate" ? ScriptEvent::Kind::Deactivate : ScriptEvent::Kind::Activate;
         } else if (cmd == "screenshot") {
             if (w.size() < 3) return fail("'screenshot' takes a PATH");
-            // The path is the rest of the line (it may hold spaces).
-            size_t at = raw.find("screenshot");
-            std::string path = raw.substr(at + 10);
-            path.erase(0, path.find_first_not_of(" \t"));
-            path.erase(path.find_last_not_of(" \t") + 1);
+            // The path is the rest of the line (it may hold spaces), up to a comment.
+            std::string path = code.substr(w[2].second);
+            while (!path.empty() && isBlank(path.back())) path.pop_back();
             e.path = path;
             e.kind = ScriptEvent::Kind::Screenshot;
         } else {

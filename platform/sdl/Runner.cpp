@@ -296,6 +296,9 @@ int runApp(int argc, char** argv, std::function<void(App&)> start) {
         WindowRenderer* windowRenderer = nullptr;
         if (opt.headless) {
             app.renderer = std::make_unique<SoftwareRenderer>();
+            // Whole milliseconds from the frame count, in integers: the same span of
+            // frames is the same number of ms wherever it starts.
+            app.clockSource = [&app] { return double(app.frameCount() * 1000 / 60); };
         } else {
             win.window = openWindow(app.fullScreenWidth, app.fullScreenHeight);
             if (!win.window) {

@@ -25,6 +25,14 @@ bool num(const pugi::xml_node& n, const char* name, double& out) {
     out = d;
     return true;
 }
+
+// Sizes, offsets and advances beyond this many pixels are damage, not a font.
+constexpr double kMaxMetric = 65536;
+
+// A whole number that names a character (checked before any cast to int).
+bool isCodePoint(double d) { return d >= 0 && d <= 0x10FFFF && d == std::floor(d); }
+
+std::string shortened(const std::string& s) { return s.size() > 24 ? s.substr(0, 24) + "..." : s; }
 } // namespace
 
 std::shared_ptr<BitmapFont> BitmapFont::load(const std::string& xmlPath) {
@@ -49,11 +57,15 @@ std::shared_ptr<BitmapFont> BitmapFont::load(const std::string& xmlPath) {
     auto font = std::make_shared<BitmapFont>();
     font->face = info.attribute("face").value();
     double size = 0, lineHeight = 0, base = 0;
-    if (!num(info, "size", size) || size == 0 || !num(common, "lineHeight", lineHeight) || lineHeight <= 0) {
-        log(where + "<info size> or <common lineHeight> is missing, zero or not a number");
+    if (!num(info, "size", size) || size == 0 || std::fabs(size) > kMaxMetric || !num(common, "lineHeight", lineHeight) ||
+        lineHeight <= 0 || lineHeight > kMaxMetric) {
+        log(where + "<info size> or <common lineHeight> is missing, zero, beyond 65536 or not a number");
         return nullptr;
     }
-    num(common, "base", base);
+    if (num(common, "base", base) && std::fabs(base) > kMaxMetric) {
+        log(where + "<common base> is beyond 65536; taken as 0");
+        base = 0;
+    }
     font->size = std::fabs(size);  // BMFont writes a negative size for "match character height"
     font->lineHeight = lineHeight;
     font->base = base;
@@ -80,12 +92,18 @@ std::shared_ptr<BitmapFont> BitmapFont::load(const std::string& xmlPath) {
         num(c, "xoffset", xo);
         num(c, "yoffset", yo);
         num(c, "page", pg);
-        bool inside = ok && id >= 0 && x >= 0 && y >= 0 && w >= 0 && h >= 0 && x + w <= pw && y + h <= ph &&
+        const bool codePoint = ok && isCodePoint(id);
+        const bool metrics = std::fabs(xo) <= kMaxMetric && std::fabs(yo) <= kMaxMetric && std::fabs(adv) <= kMaxMetric;
+        bool inside = codePoint && metrics && x >= 0 && y >= 0 && w >= 0 && h >= 0 && x + w <= pw && y + h <= ph &&
                       pg == pageId;
         if (!inside) {
             if (++dropped <= 5)
-                log(where + "glyph " + std::string(c.attribute("id").value()) +
-                    (ok ? " lies outside its page" : " has a missing or non-numeric attribute") + "; dropped");
+                log(where + "glyph " + shortened(c.attribute("id").value()) +
+                    (!ok          ? " has a missing or non-numeric attribute"
+                     : !codePoint ? " has an id that is not a character code (a whole number 0 to 0x10FFFF)"
+                     : !metrics   ? " has an offset or advance beyond 65536 pixels"
+                                  : " lies outside its page") +
+                    "; dropped");
             continue;
         }
         Glyph g;
@@ -97,11 +115,19 @@ std::shared_ptr<BitmapFont> BitmapFont::load(const std::string& xmlPath) {
         font->glyphs[g.id] = g;
     }
     if (dropped > 5) log(where + std::to_string(dropped) + " glyphs dropped in all");
+    int badKernings = 0;
     for (pugi::xml_node k : fontNode.child("kernings").children("kerning")) {
         double first = 0, second = 0, amount = 0;
-        if (num(k, "first", first) && num(k, "second", second) && num(k, "amount", amount))
+        if (num(k, "first", first) && num(k, "second", second) && num(k, "amount", amount) && isCodePoint(first) &&
+            isCodePoint(second)) {
             font->kernings[{static_cast<int>(first), static_cast<int>(second)}] = amount;
+        } else if (++badKernings <= 5) {
+            log(where + "kerning " + shortened(k.attribute("first").value()) + ", " +
+                shortened(k.attribute("second").value()) +
+                " needs character codes (whole numbers 0 to 0x10FFFF) and a numeric amount; skipped");
+        }
     }
+    if (badKernings > 5) log(where + std::to_string(badKernings) + " kernings skipped in all");
     if (font->glyphs.empty()) log(where + "has no usable glyphs");
     return font;
 }

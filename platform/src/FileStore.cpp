@@ -1,15 +1,16 @@
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cctype>
+#include <climits>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "platform/JsonGuard.h"
 #include "platform/Log.h"
 #include "platform/Store.h"
 
@@ -99,26 +100,72 @@ std::string FileStore::pathFor(const std::string& store) const {
     return d + safeName(store) + ".json";
 }
 
-std::map<std::string, std::string> FileStore::readAll(const std::string& store, bool& ok) {
-    ok = true;
-    std::map<std::string, std::string> values;
+// Temp files of writes that were killed before their rename, of the store's file
+// and of its side copies ("<name>.json.tmp-<pid>", "<name>.<key>.damaged-<time>.txt.tmp-<pid>"),
+// whose process is gone (or is this one, which has written nothing yet).
+void FileStore::removeStaleTemps(const std::string& path) {
+    fs::path file(path);
+    fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+    const std::string prefix = file.stem().string() + ".";
+    std::error_code ec;
+    int removed = 0;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        const size_t mark = name.rfind(".tmp-");
+        if (name.rfind(prefix, 0) != 0 || mark == std::string::npos) continue;
+        const std::string digits = name.substr(mark + 5);
+        if (digits.empty() || digits.size() > 10 || digits.find_first_not_of("0123456789") != std::string::npos) continue;
+        const long long pid = std::stoll(digits);
+        if (pid > INT_MAX) continue;
+        const bool gone = pid == ::getpid() || (pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH);
+        if (!gone || !it->is_regular_file()) continue;
+        std::error_code rm;
+        if (fs::remove(it->path(), rm)) ++removed;
+    }
+    if (removed > 0)
+        log("FileStore: removed " + std::to_string(removed) + " temp file" + (removed == 1 ? "" : "s") +
+            " of interrupted writes beside " + path);
+}
+
+FileStore::Loaded FileStore::readAll(const std::string& store) {
+    Loaded loaded;
     std::string path = pathFor(store);
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return values;  // nothing stored yet
-    std::stringstream buf;
-    buf << in.rdbuf();
-    in.close();
-    std::string fault;
-    try {
-        nlohmann::json j = nlohmann::json::parse(buf.str());
-        if (!j.is_object()) {
-            fault = "not a JSON object";
-        } else {
-            for (auto& [k, v] : j.items()) values[k] = v.is_string() ? v.get<std::string>() : v.dump();
-            return values;
+    removeStaleTemps(path);
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT) return loaded;  // nothing stored yet
+    std::string text, why;
+    if (fd < 0) {
+        why = std::strerror(errno);
+    } else {
+        char buf[1 << 16];
+        for (;;) {
+            ssize_t n = ::read(fd, buf, sizeof buf);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                why = std::strerror(errno);
+                break;
+            }
+            if (n == 0) break;
+            text.append(buf, static_cast<size_t>(n));
         }
-    } catch (const std::exception& e) {
-        fault = e.what();
+        ::close(fd);
+    }
+    if (!why.empty()) {
+        // Something is there but we can't see it: never write over it this run.
+        log("FileStore: " + path + " exists but cannot be read (" + why +
+            "); it is left untouched and nothing is saved to it until the next start");
+        loaded.writable = false;
+        loaded.unreadable = true;
+        loaded.refusalLogged = true;
+        return loaded;
+    }
+    std::string fault;
+    if (std::optional<nlohmann::json> j = parseGuardedJson(text, fault)) {
+        if (j->is_object()) {
+            for (auto& [k, v] : j->items()) loaded.values[k] = v.is_string() ? v.get<std::string>() : v.dump();
+            return loaded;
+        }
+        fault = "not a JSON object";
     }
     // Damaged: keep it aside so nothing is lost, and start from empty.
     std::string aside = freshName(path.substr(0, path.size() - 5) + ".damaged-", ".json");
@@ -126,56 +173,73 @@ std::map<std::string, std::string> FileStore::readAll(const std::string& store, 
     fs::rename(path, aside, ec);
     if (ec) {
         log("FileStore: " + path + " does not parse (" + fault + ") and could not be kept aside (" + ec.message() +
-            "); it is left in place and read as empty");
-        ok = false;
+            "); it is left in place, read as empty and not overwritten");
+        loaded.writable = false;
+        loaded.refusalLogged = true;
     } else {
         log("FileStore: " + path + " does not parse (" + fault + "); kept as " + aside + ", starting empty");
     }
-    values.clear();
-    return values;
+    return loaded;
 }
 
-std::optional<std::string> FileStore::get(const std::string& store, const std::string& key) {
+FileStore::Loaded& FileStore::load(const std::string& store) {
     auto it = cache_.find(store);
-    if (it == cache_.end()) {
-        bool ok = true;
-        it = cache_.emplace(store, Loaded{readAll(store, ok), ok}).first;
-    }
-    auto v = it->second.values.find(key);
-    if (v == it->second.values.end()) return std::nullopt;
+    if (it == cache_.end()) it = cache_.emplace(store, readAll(store)).first;
+    return it->second;
+}
+
+bool FileStore::unreadable(const std::string& store) { return load(store).unreadable; }
+
+std::optional<std::string> FileStore::get(const std::string& store, const std::string& key) {
+    Loaded& loaded = load(store);
+    loaded.used.insert(key);
+    auto v = loaded.values.find(key);
+    if (v == loaded.values.end()) return std::nullopt;
     return v->second;
 }
 
 bool FileStore::set(const std::string& store, const std::string& key, const std::string& value) {
-    get(store, key);  // loads (and sets aside a damaged file) first
-    Loaded& loaded = cache_[store];
+    Loaded& loaded = load(store);  // sets aside a damaged file first
     std::string path = pathFor(store);
     if (!loaded.writable) {
-        log("FileStore: " + path + " is damaged and could not be kept aside; not overwriting it");
+        if (!loaded.refusalLogged)
+            log("FileStore: " + path + " could not be read or kept aside; not writing over it this run");
+        loaded.refusalLogged = true;
         return false;
     }
-    auto values = loaded.values;
-    values[key] = value;
+    loaded.used.insert(key);
     nlohmann::json j = nlohmann::json::object();
-    for (auto& [k, v] : values) j[k] = v;
+    for (auto& [k, v] : loaded.values) {
+        if (loaded.used.count(k)) {
+            j[k] = v;
+        } else {
+            log("FileStore: " + path + ": key \"" + k.substr(0, 60) + "\" (" + std::to_string(v.size()) +
+                " bytes) is not used; it is not carried into the saved file");
+        }
+    }
+    j[key] = value;
     std::string why;
     if (!writeAtomically(path, j.dump(), why)) {
         log("FileStore: writing " + path + " failed (" + why + "); the previous contents stay");
         return false;
     }
-    loaded.values = std::move(values);
+    for (auto it = loaded.values.begin(); it != loaded.values.end();)
+        it = loaded.used.count(it->first) ? std::next(it) : loaded.values.erase(it);
+    loaded.values[key] = value;
     return true;
 }
 
-void FileStore::keepAside(const std::string& store, const std::string& key, const std::string& text) {
+bool FileStore::keepAside(const std::string& store, const std::string& key, const std::string& text) {
     std::string base = pathFor(store);
     base = base.substr(0, base.size() - 5) + "." + safeName(key) + ".damaged-";
     std::string path = freshName(base, ".txt");
     std::string why;
-    if (writeAtomically(path, text, why))
+    if (writeAtomically(path, text, why)) {
         log("FileStore: damaged value of " + store + "/" + key + " kept as " + path);
-    else
-        log("FileStore: could not keep the damaged value of " + store + "/" + key + " (" + why + ")");
+        return true;
+    }
+    log("FileStore: could not keep the damaged value of " + store + "/" + key + " (" + why + ")");
+    return false;
 }
 
 } // namespace platform

@@ -5,6 +5,7 @@
 namespace platform {
 
 std::optional<std::string> MemoryStore::get(const std::string& store, const std::string& key) {
+    if (failReads) return std::nullopt;
     auto s = data.find(store);
     if (s == data.end()) return std::nullopt;
     auto v = s->second.find(key);
@@ -23,9 +24,14 @@ bool MemoryStore::set(const std::string& store, const std::string& key, const st
     return true;
 }
 
-void MemoryStore::keepAside(const std::string& store, const std::string& key, const std::string& text) {
+bool MemoryStore::keepAside(const std::string& store, const std::string& key, const std::string& text) {
+    if (failKeepAside) {
+        log("MemoryStore: could not keep the damaged value of " + store + "/" + key);
+        return false;
+    }
     keptAside.push_back({store, key, text});
     log("MemoryStore: damaged value of " + store + "/" + key + " kept aside");
+    return true;
 }
 
 } // namespace platform

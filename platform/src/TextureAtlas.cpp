@@ -1,3 +1,4 @@
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -20,7 +21,9 @@ bool intAttr(const pugi::xml_node& n, const char* name, int& out) {
     std::string v = a.value();
     char* end = nullptr;
     double d = std::strtod(v.c_str(), &end);
-    if (v.empty() || *end != '\0' || !std::isfinite(d)) return false;
+    // Only values an int can hold are cast; a fraction is cut off as before.
+    if (v.empty() || *end != '\0' || !std::isfinite(d) || d <= double(INT_MIN) - 1 || d >= double(INT_MAX) + 1)
+        return false;
     out = static_cast<int>(d);
     return true;
 }
@@ -61,10 +64,11 @@ std::shared_ptr<TextureAtlas> TextureAtlas::load(const std::string& xmlPath) {
         if (name.empty() || !intAttr(st, "x", x) || !intAttr(st, "y", y) || !intAttr(st, "width", w) ||
             !intAttr(st, "height", h)) {
             log("TextureAtlas: " + xmlPath + ": SubTexture \"" + name +
-                "\" lacks a name or a numeric x, y, width or height; skipped");
+                "\" lacks a name or a numeric x, y, width or height (whole pixels an int can hold); skipped");
             continue;
         }
-        if (x < 0 || y < 0 || w <= 0 || h <= 0 || x + w > image->width || y + h > image->height) {
+        if (x < 0 || y < 0 || w <= 0 || h <= 0 || static_cast<long long>(x) + w > image->width ||
+            static_cast<long long>(y) + h > image->height) {
             log("TextureAtlas: " + xmlPath + ": SubTexture \"" + name + "\" (" + std::to_string(x) + ", " +
                 std::to_string(y) + ", " + std::to_string(w) + " x " + std::to_string(h) + ") lies outside the " +
                 std::to_string(image->width) + " x " + std::to_string(image->height) + " image; skipped");

@@ -285,7 +285,7 @@ void ErfolgeGalerie::onShareEvent() {
     screenshot.reset();
     auto gs = gameStage.lock();
     if (!gs) return;
-    if (gs->STATS) gs->STATS->anzahl_sharings += 1;
+    if (gs->STATS) zaehleHoch(gs->STATS->anzahl_sharings);
     gs->showQuibboUndKreise();
     gs->erfolgsGalerieTeiltGerade = false;
     if (gehoertZurGalerie(zuTeilenderErfolg)) {

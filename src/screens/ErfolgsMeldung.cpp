@@ -351,7 +351,7 @@ void ErfolgsMeldung::onShareEvent() {
     if (!sharePending_) return;  // not a share of this notice
     sharePending_ = false;
     screenshot.reset();
-    if (auto gs = gameStage.lock()) gs->STATS->anzahl_sharings += 1;
+    if (auto gs = gameStage.lock()) zaehleHoch(gs->STATS->anzahl_sharings);
     if (torn_) return;
     for (const auto& b : {spielenButton, teilenButton, replaybutton}) {
         if (b) b->visible = true;

@@ -250,3 +250,121 @@ TEST(Statistik, ResetZeroesExactlyFiveCurrentValues) {
     EXPECT_EQ(s.pingpong_counter + s.rache_counter + s.waberKreise + s.waberKreiseMax, 16);
     EXPECT_TRUE(s.linksOben);
 }
+
+TEST(Statistik, HostileRecordsAreKeptAsideAndLoggedOnce) {
+    // The record's own text, as a hostile file would hold it: each starts the
+    // record from what can be trusted, keeps the text aside and says so once.
+    const std::string tief = std::string(60000, '[') + std::string(60000, ']');
+    std::string langeListe = R"({"erfolgsReihenfolge": [)";
+    for (int i = 0; i < 100000; ++i) langeListe += i ? ",99" : "99";
+    langeListe += "], \"weg_gesamt\": 12}";
+    struct Case { const char* name; std::string text; int wegGesamt; } cases[] = {
+        {"nested 60000 deep", R"({"weg_gesamt": 12, "x": )" + tief + "}", 0},
+        {"nested 60000 deep, unclosed", R"({"weg_gesamt": 12, "x": )" + std::string(60000, '{'), 0},
+        {"a key twice", R"({"weg_gesamt": 12, "gladiatoren_done": 4, "gladiatoren_done": 5})", 12},
+        {"100000 bad order entries", langeListe, 12},
+        {"a fraction", R"({"weg_gesamt": 12, "gladiatoren_done": 5.5})", 12},
+        {"a float beyond int", R"({"weg_gesamt": 12, "tutorial_seen": 3e9})", 12},
+    };
+    for (const auto& c : cases) {
+        kit::LogCapture log;
+        kit::TestApp t;
+        seedRecord(t, c.text);
+        StatistikObject s;
+        EXPECT_EQ(s.weg_gesamt, c.wegGesamt) << c.name;
+        EXPECT_EQ(s.gladiatoren_done, 1) << c.name;
+        EXPECT_TRUE(s.erfolgsReihenfolge.empty()) << c.name;
+        ASSERT_EQ(t.store.keptAside.size(), 1u) << c.name;
+        EXPECT_EQ(t.store.keptAside[0].text, c.text) << c.name;
+        EXPECT_EQ(log.count("kept aside"), 2) << c.name << log.all();  // the store's line and the record's
+        EXPECT_LE(log.all().size(), 1000u) << c.name;                  // a few lines, not one per entry
+        EXPECT_EQ(storedRecord(t).size(), 135u) << c.name;             // the repaired record is stored
+    }
+}
+
+TEST(Statistik, WholeNumbersAsFloatsAndTotalsAtTheMaximumAreSound) {
+    kit::TestApp t;
+    seedRecord(t, R"({"gladiatoren_done": 5.0, "tutorial_seen": 3.0, "erfolgsReihenfolge": [0.0, 7.0],
+                      "erfolg_gekauft": true, "erfolg_assimiliert_5": true,
+                      "weg_gesamt": 2147483647, "spielzeit_gesamt": 2147483647.0, "anzahl_sharings": 2147483647})");
+    StatistikObject s;
+    EXPECT_TRUE(t.store.keptAside.empty());
+    EXPECT_EQ(s.gladiatoren_done, 5);
+    EXPECT_EQ(s.tutorial_seen, 3);
+    EXPECT_EQ(s.erfolgsReihenfolge, (std::vector<int>{0, 7}));
+    EXPECT_EQ(s.weg_gesamt, 2147483647);
+    EXPECT_EQ(s.spielzeit_gesamt, 2147483647);
+    // one more second, step or share stays at the top, and is saved and read back so
+    zaehleHoch(s.spielzeit_gesamt);
+    zaehleHoch(s.weg_gesamt, 600);
+    zaehleHoch(s.anzahl_sharings);
+    s.saveDatasOnDevice();
+    StatistikObject wieder;
+    EXPECT_EQ(wieder.spielzeit_gesamt, 2147483647);
+    EXPECT_EQ(wieder.weg_gesamt, 2147483647);
+    EXPECT_EQ(wieder.anzahl_sharings, 2147483647);
+    EXPECT_TRUE(t.store.keptAside.empty());
+}
+
+TEST(Statistik, CountersSaturateInsteadOfWrapping) {
+    struct Case { int von, um, bis; } cases[] = {
+        {0, 1, 1}, {2147483646, 1, 2147483647}, {2147483647, 1, 2147483647},
+        {2147483000, 1000, 2147483647}, {5, -2, 3}, {-2147483647 - 1, -1, -2147483647 - 1},
+    };
+    for (auto c : cases) {
+        int feld = c.von;
+        zaehleHoch(feld, c.um);
+        EXPECT_EQ(feld, c.bis) << c.von << " + " << c.um;
+    }
+}
+
+TEST(Statistik, EarnedOrderSetsItsFlagsSoNoNumberIsAppendedTwice) {
+    kit::LogCapture log;
+    kit::TestApp t;
+    // 70 numbers listed, every flag false: once the fault that let the home counter read "74/70"
+    nlohmann::json alle = nlohmann::json::array();
+    for (int n = 0; n < 70; ++n) alle.push_back(n);
+    seedRecord(t, nlohmann::json({{"erfolgsReihenfolge", alle}}).dump());
+    StatistikObject s;
+    EXPECT_TRUE(t.store.keptAside.empty());
+    EXPECT_TRUE(s.erfolg_gekauft);
+    EXPECT_TRUE(s.erfolg_reihenfolge);        // 3
+    EXPECT_TRUE(s.erfolg_naeher_kommen);      // 24
+    EXPECT_TRUE(s.erfolg_koenig_der_arena);   // 69
+    EXPECT_TRUE(log.contains("statistics:", "flag")) << log.all();
+    for (int n : {0, 3, 24, 69}) s.speichereReihenfolge(n);
+    EXPECT_EQ(s.erfolgsReihenfolge.size(), 70u);
+}
+
+TEST(Statistik, AStoreThatCannotBeReadIsNeverWrittenThisRun) {
+    kit::LogCapture log;
+    kit::TestApp t;
+    seedRecord(t, gespeichert({{"weg_gesamt", 77}}));
+    t.store.failReads = true;
+    StatistikObject s;
+    EXPECT_EQ(s.weg_gesamt, 0);
+    s.weg_gesamt = 5;
+    s.saveDatasOnDevice();
+    s.saveDatasOnDevice();
+    EXPECT_EQ(t.store.writes, 0);
+    t.store.failReads = false;
+    EXPECT_EQ(storedRecord(t)["weg_gesamt"], 77);  // the progress is still there for the next start
+    EXPECT_EQ(log.count("statistics:"), 1) << log.all();
+    EXPECT_TRUE(log.contains("cannot be read")) << log.all();
+}
+
+TEST(Statistik, ARecordThatCouldNotBeKeptAsideIsNotOverwritten) {
+    kit::LogCapture log;
+    kit::TestApp t;
+    const std::string damaged = R"({"erfolg_gekauft": true, "weg_gesamt": "viel", "spielzeit_gesamt": 900})";
+    seedRecord(t, damaged);
+    t.store.failKeepAside = true;
+    StatistikObject s;
+    EXPECT_EQ(s.spielzeit_gesamt, 900);  // the good keys are still taken
+    s.saveDatasOnDevice();
+    EXPECT_EQ(t.store.writes, 0);
+    EXPECT_EQ(*t.store.get("statistics", "statistics"), damaged);
+    EXPECT_TRUE(log.contains("could not be kept aside")) << log.all();
+    EXPECT_FALSE(log.contains("was kept aside")) << log.all();
+    EXPECT_FALSE(log.contains("it was kept aside")) << log.all();
+}

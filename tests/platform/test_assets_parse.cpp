@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "kit/Kit.h"
 #include "platform/BitmapFont.h"
 #include "platform/Texture.h"
@@ -103,4 +105,57 @@ TEST(BitmapFont, BadFilesAreLoggedWithTheFileAndGiveNoFont) {
     kit::LogCapture log;
     EXPECT_FALSE(BitmapFont::load("/nonexistent/f.fnt"));
     EXPECT_TRUE(log.contains("/nonexistent/f.fnt", "cannot read"));
+}
+
+TEST(AssetXml, NumbersOutOfRangeAreLoggedAndSkipped) {
+    // Values no int holds (or no character is) must never reach a cast: each bad
+    // entry is skipped with a line, the good ones load.
+    kit::TempDir dir;
+    ASSERT_TRUE(kit::writePng(dir.file("page.png"), 64, 64));
+    const char* glyph = R"(<char id="%s" x="%s" y="0" width="%s" height="10" xoffset="%s" xadvance="10" page="0"/>)";
+    struct Glyph { const char *what, *id, *x, *w, *xo; bool loads; } glyphs[] = {
+        {"sound", "65", "0", "8", "0", true},
+        {"id 1e10", "1e10", "0", "8", "0", false},
+        {"id -1", "-1", "0", "8", "0", false},
+        {"id beyond Unicode", "1114112", "0", "8", "0", false},
+        {"id with a fraction", "66.5", "0", "8", "0", false},
+        {"x near INT_MAX", "67", "2147483647", "8", "0", false},
+        {"width near INT_MAX", "68", "0", "2147483647", "0", false},
+        {"offset 1e300", "69", "0", "8", "1e300", false},
+    };
+    std::string chars;
+    for (auto g : glyphs) {
+        char line[300];
+        std::snprintf(line, sizeof line, glyph, g.id, g.x, g.w, g.xo);
+        chars += line;
+    }
+    dir.write("f.fnt", std::string(R"(<font><info size="10"/><common lineHeight="12"/><pages><page id="0" file="page.png"/></pages><chars>)") +
+                           chars + R"(</chars><kernings>
+<kerning first="-1e20" second="65" amount="-1"/><kerning first="65" second="1e10" amount="-1"/>
+<kerning first="65" second="2147483648" amount="-1"/><kerning first="65" second="65" amount="-3"/>
+</kernings></font>)");
+    kit::LogCapture log;
+    auto font = BitmapFont::load(dir.file("f.fnt"));
+    ASSERT_TRUE(font);
+    EXPECT_EQ(font->glyphs.size(), 1u);
+    EXPECT_TRUE(font->hasGlyph('A'));
+    EXPECT_EQ(font->kernings.size(), 1u);
+    EXPECT_EQ((font->kernings[{65, 65}]), -3);
+    EXPECT_EQ(log.count("f.fnt", "; dropped"), 5) << log.all();  // the first five bad glyphs one by one,
+    EXPECT_EQ(log.count("f.fnt", "7 glyphs dropped in all"), 1) << log.all();  // then the sum
+    EXPECT_EQ(log.count("f.fnt", "kerning"), 3) << log.all();
+
+    dir.write("atlas.xml", R"(<TextureAtlas imagePath="page.png">
+<SubTexture name="x near INT_MAX" x="2147483647" y="0" width="2147483647" height="4"/>
+<SubTexture name="x 1e10" x="1e10" y="0" width="4" height="4"/>
+<SubTexture name="y below INT_MIN" x="0" y="-2147483649" width="4" height="4"/>
+<SubTexture name="height 2^31" x="0" y="0" width="4" height="2147483648"/>
+<SubTexture name="sound" x="0" y="0" width="64" height="64"/>
+</TextureAtlas>)");
+    auto atlas = TextureAtlas::load(dir.file("atlas.xml"));
+    ASSERT_TRUE(atlas->ok());
+    EXPECT_EQ(atlas->regions.size(), 1u);
+    EXPECT_TRUE(atlas->getTexture("sound"));
+    for (const char* bad : {"x near INT_MAX", "x 1e10", "y below INT_MIN", "height 2^31"})
+        EXPECT_TRUE(log.contains("atlas.xml", std::string("\"") + bad + "\"")) << bad << log.all();
 }

@@ -3,8 +3,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <sys/wait.h>
+
+#include <climits>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <nlohmann/json.hpp>
 
 #include "kit/Kit.h"
 #include "platform/Store.h"
@@ -46,9 +51,19 @@ TEST(FileStore, FailedWriteKeepsTheOldFileAndValue) {
          [](const std::string& d) { fs::remove(d + "/statistics.json.tmp-" + std::to_string(::getpid())); }},
         {"folder read-only", [](const std::string& d) { ::chmod(d.c_str(), 0500); },
          [](const std::string& d) { ::chmod(d.c_str(), 0700); }},
+        // The folder's place taken by a plain file: no write gets through, for root neither.
+        {"folder is a plain file",
+         [](const std::string& d) {
+             fs::rename(d, d + ".moved");
+             std::ofstream(d) << "plain";
+         },
+         [](const std::string& d) {
+             fs::remove(d);
+             fs::rename(d + ".moved", d);
+         }},
     };
     for (const auto& c : cases) {
-        if (std::string(c.what) == "folder read-only" && ::geteuid() == 0) continue;  // root ignores permissions
+        if (std::string(c.what) == "folder read-only" && ::geteuid() == 0) continue;  // root ignores permissions; the next case stands in
         kit::TempDir dir;
         FileStore s(dir.path);
         ASSERT_TRUE(s.set("statistics", "statistics", "old"));
@@ -65,19 +80,24 @@ TEST(FileStore, FailedWriteKeepsTheOldFileAndValue) {
 }
 
 TEST(FileStore, DamagedFileIsKeptAsideNeverOverwritten) {
-    struct Case { const char* what; const char* text; } cases[] = {
+    struct Case { const char* what; std::string text; } cases[] = {
         {"truncated", "{\"statistics\":\"{\\\"a\\\":"},
         {"not an object", "[1,2,3]"},
         {"binary", "\x01\x02\xff"},
         {"empty", ""},
+        {"statistics twice", R"({"statistics": "{\"weg_gesamt\": 5}", "statistics": "{}"})"},
+        {"a key twice deeper down", R"({"statistics": "{}", "x": {"a": 1, "a": 2}})"},
+        {"nested 60000 deep", "{\"statistics\": " + std::string(60000, '[') + std::string(60000, ']') + "}"},
+        {"nested 60000 deep, unclosed", "{\"statistics\": " + std::string(60000, '{')},
     };
-    for (auto c : cases) {
+    for (const auto& c : cases) {
         kit::TempDir dir;
         dir.write("statistics.json", c.text);
         kit::LogCapture log;
         FileStore s(dir.path);
         EXPECT_FALSE(s.get("statistics", "statistics")) << c.what;
         EXPECT_TRUE(log.contains("statistics.json", "does not parse")) << c.what;
+        EXPECT_EQ(log.count("statistics.json"), 1) << c.what << log.all();  // one line, however deep
         EXPECT_TRUE(s.set("statistics", "statistics", "fresh"));
         auto files = filesIn(dir.path);
         ASSERT_EQ(files.size(), 2u) << c.what;
@@ -87,14 +107,120 @@ TEST(FileStore, DamagedFileIsKeptAsideNeverOverwritten) {
     }
 }
 
-TEST(FileStore, KeepAsideWritesASideFile) {
+TEST(FileStore, KeepAsideWritesASideFileOrSaysItCouldNot) {
     kit::TempDir dir;
     FileStore s(dir.path);
-    s.keepAside("statistics", "statistics", "{broken");
+    EXPECT_TRUE(s.keepAside("statistics", "statistics", "{broken"));
     auto files = filesIn(dir.path);
     ASSERT_EQ(files.size(), 1u);
     EXPECT_NE(files[0].find("damaged"), std::string::npos);
     EXPECT_EQ(dir.read(files[0]), "{broken");
+
+    std::ofstream(dir.file("plain")) << "x";
+    FileStore blocked(dir.file("plain") + "/data");  // the folder's parent is a plain file
+    kit::LogCapture log;
+    EXPECT_FALSE(blocked.keepAside("statistics", "statistics", "{broken"));
+    EXPECT_TRUE(log.contains("could not keep")) << log.all();
+    EXPECT_FALSE(log.contains("kept as")) << log.all();
+}
+
+namespace {
+// Runs fn in a child process as the unprivileged user "nobody" (65534); the
+// child's exit status is fn's result. -1 when no such switch is possible.
+int asNobody(const std::function<int()>& fn) {
+    pid_t pid = ::fork();
+    if (pid < 0) return -1;
+    if (pid == 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(99);
+        ::_exit(fn());
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) == 99) return -1;
+    return WEXITSTATUS(status);
+}
+} // namespace
+
+TEST(FileStore, AFileThatCannotBeReadIsLeftUntouchedAndNeverWritten) {
+    // Only "no such file" is a first start. A folder in the file's place fails to
+    // read for root too; a file without read permission needs a user whom the
+    // permission stops, so that case runs as "nobody" when the test runs as root.
+    kit::TempDir dir;
+    const std::string file = dir.file("statistics.json");
+    auto check = [&](const char* what) {
+        kit::LogCapture log;
+        FileStore s(dir.path);
+        EXPECT_FALSE(s.get("statistics", "statistics")) << what;
+        EXPECT_TRUE(s.unreadable("statistics")) << what;
+        EXPECT_FALSE(s.set("statistics", "statistics", "defaults")) << what;
+        EXPECT_FALSE(s.set("statistics", "statistics", "defaults")) << what;
+        EXPECT_TRUE(log.contains("statistics.json", "cannot be read")) << what << log.all();
+        EXPECT_EQ(log.count("statistics.json"), 1) << what << log.all();  // logged once, refusals included
+        return !::testing::Test::HasFailure();
+    };
+
+    fs::create_directory(file);
+    check("a folder in its place");
+    EXPECT_TRUE(fs::is_directory(file));
+    EXPECT_EQ(filesIn(dir.path), std::vector<std::string>{"statistics.json"});
+    fs::remove(file);
+
+    const std::string saved = R"({"statistics":"{\"weg_gesamt\":77}"})";
+    dir.write("statistics.json", saved);
+    ::chmod(file.c_str(), 0000);
+    ::chmod(dir.path.c_str(), 0777);  // the folder stays writable: only the store's refusal protects the file
+    if (::geteuid() != 0) {
+        check("no read permission");
+    } else {
+        int rc = asNobody([&] {
+            FileStore s(dir.path);
+            if (s.get("statistics", "statistics")) return 1;
+            if (!s.unreadable("statistics")) return 2;
+            if (s.set("statistics", "statistics", "defaults")) return 3;
+            return 0;
+        });
+        if (rc < 0) {
+            ::chmod(dir.path.c_str(), 0700);
+            GTEST_SKIP() << "cannot switch to an unprivileged user to test a file without read permission";
+        }
+        EXPECT_EQ(rc, 0) << "step that failed as nobody";
+    }
+    ::chmod(file.c_str(), 0600);
+    ::chmod(dir.path.c_str(), 0700);
+    EXPECT_EQ(dir.read("statistics.json"), saved);
+    EXPECT_EQ(filesIn(dir.path), std::vector<std::string>{"statistics.json"});
+}
+
+TEST(FileStore, TempFilesOfKilledWritesAreRemovedAtStart) {
+    kit::TempDir dir;
+    dir.write("statistics.json", R"({"statistics":"{}"})");
+    const std::string dead = "statistics.json.tmp-" + std::to_string(INT_MAX);   // no such process
+    const std::string mine = "statistics.json.tmp-" + std::to_string(::getpid()); // this one has written nothing yet
+    const std::string alive = "statistics.json.tmp-1";                              // init: maybe mid-write
+    const std::string deadSideCopy = "statistics.statistics.damaged-5.txt.tmp-" + std::to_string(INT_MAX);
+    for (auto name : {dead, mine, alive, deadSideCopy, std::string("statistics.json.tmp-x"),
+                      std::string("other.json.tmp-2147483647")})
+        dir.write(name, "partial");
+    kit::LogCapture log;
+    FileStore s(dir.path);
+    EXPECT_EQ(s.get("statistics", "statistics").value_or(""), "{}");
+    EXPECT_EQ(filesIn(dir.path), (std::vector<std::string>{"other.json.tmp-2147483647", "statistics.json",
+                                                           alive, "statistics.json.tmp-x"}));
+    EXPECT_TRUE(log.contains("removed 3 temp files")) << log.all();
+}
+
+TEST(FileStore, KeysNobodyUsesAreNotCarriedIntoLaterSaves) {
+    kit::TempDir dir;
+    const std::string stray(1 << 20, 'x');
+    dir.write("statistics.json", nlohmann::json({{"statistics", "{}"}, {"stray", stray}}).dump());
+    kit::LogCapture log;
+    FileStore s(dir.path);
+    EXPECT_EQ(s.get("statistics", "statistics").value_or(""), "{}");
+    ASSERT_TRUE(s.set("statistics", "statistics", "{\"a\":1}"));
+    ASSERT_TRUE(s.set("statistics", "statistics", "{\"a\":2}"));
+    EXPECT_LT(dir.read("statistics.json").size(), 100u);
+    EXPECT_EQ(nlohmann::json::parse(dir.read("statistics.json")), nlohmann::json({{"statistics", "{\"a\":2}"}}));
+    EXPECT_EQ(log.count("\"stray\""), 1) << log.all();
 }
 
 TEST(MemoryStore, CountsWritesSeedsAndFails) {

@@ -4,9 +4,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "platform/CommandLine.h"
 #include "platform/Runner.h"
+#include "platform/Sprite.h"
 
 using platform::parseCommandLine;
 using platform::parseScript;
@@ -44,7 +46,8 @@ TEST(CommandLine, BadArgumentsAreRejectedWithAMessage) {
         {"--fullscreen"},           {"--frames"},           {"--frames", "-1"},     {"--frames", "12x"},
         {"--screen", "1080"},       {"--screen", "0x100"},  {"--screen", "axb"},    {"--seed", "-3"},
         {"--seed", "x"},            {"stray"},              {"--headless=yes"},     {"--lang", ""},
-        {"--script"},
+        {"--script"},               {"--screen", "16384x16384"},                    {"--screen", "4097x4096"},
+        {"--screen", "1x16384"},    {"--screen", "16385x1"},
     };
     for (const auto& args : bad) {
         RunOptions o;
@@ -52,6 +55,28 @@ TEST(CommandLine, BadArgumentsAreRejectedWithAMessage) {
         EXPECT_FALSE(parseCommandLine(args, o, err)) << args[0];
         EXPECT_FALSE(err.empty()) << args[0];
     }
+}
+
+TEST(CommandLine, ScreenIsBoundedByAreaOfScreenAndStage) {
+    // 16 Mpx at most, for the full-screen start image and for the 640 px wide stage.
+    struct Case { const char* screen; bool ok; } cases[] = {
+        {"1080x1920", true}, {"4096x4096", true},  {"16384x1024", true}, {"100x4000", true},
+        {"4096x4097", false}, {"16384x16384", false}, {"100x4100", false}, {"1x16384", false},
+    };
+    for (auto c : cases) {
+        RunOptions o;
+        std::string err;
+        EXPECT_EQ(parseCommandLine({"--screen", c.screen}, o, err), c.ok) << c.screen << ": " << err;
+        if (c.ok) continue;
+        EXPECT_NE(err.find("too large"), std::string::npos) << err;
+        EXPECT_NE(err.find("16777216"), std::string::npos) << err;
+    }
+    bool started = false;
+    const char* argv[] = {"quibbo", "--headless", "--screen", "16384x16384"};
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(platform::runApp(4, const_cast<char**>(argv), [&](platform::App&) { started = true; }), 2);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("too large"), std::string::npos);
+    EXPECT_FALSE(started);
 }
 
 TEST(CommandLine, RunnerExitsWithStatus2OnABadFlagOrScriptLine) {
@@ -123,4 +148,82 @@ TEST(Script, BadLineNamesItsNumber) {
         EXPECT_FALSE(parseScript(text, ev, err)) << text;
         EXPECT_EQ(err.rfind(where + ":", 0), 0u) << text << " -> " << err;
     }
+}
+
+TEST(Script, AnyWhitespaceSeparatesAndBlankLinesOfAnyKindAreSkipped) {
+    struct Case { const char* what; std::string text; size_t events; } cases[] = {
+        {"CR CR LF line ends", "1 tap 10 10\r\r\n\r\r\n2 up 1 1\r\r\n", 2},
+        {"a line of only CR", "\r\n1 tap 10 10\n", 1},
+        {"a line of only VT", "\v\n1 tap 10 10\n", 1},
+        {"a line of only FF", "\f\n1 tap 10 10\n", 1},
+        {"mixed blanks between words", "1\vtap\f10\r10\n", 1},
+        {"only blanks", " \t\r\v\f\n\n", 0},
+        {"no final newline", "3 deactivate\n4 activate", 2},
+    };
+    for (const auto& c : cases) {
+        std::vector<ScriptEvent> ev;
+        std::string err;
+        ASSERT_TRUE(parseScript(c.text, ev, err)) << c.what << ": " << err;
+        EXPECT_EQ(ev.size(), c.events) << c.what;
+    }
+}
+
+TEST(Script, CommentsMayFollowEveryCommand) {
+    struct Case { std::string line; ScriptEvent::Kind kind; std::string path; } cases[] = {
+        {"30 tap 320 700   # touch down at frame 30", ScriptEvent::Kind::Tap, ""},
+        {"30 press 1 2 3\t#held", ScriptEvent::Kind::Press, ""},
+        {"30 activate # back", ScriptEvent::Kind::Activate, ""},
+        {"30 screenshot /tmp/a b.png   # after the update", ScriptEvent::Kind::Screenshot, "/tmp/a b.png"},
+        {"30 screenshot shot#2.png", ScriptEvent::Kind::Screenshot, "shot#2.png"},
+        {"30 screenshot shot.png\t# t", ScriptEvent::Kind::Screenshot, "shot.png"},
+    };
+    for (const auto& c : cases) {
+        std::vector<ScriptEvent> ev;
+        std::string err;
+        ASSERT_TRUE(parseScript(c.line + "\n", ev, err)) << c.line << ": " << err;
+        ASSERT_EQ(ev.size(), 1u) << c.line;
+        EXPECT_EQ(ev[0].kind, c.kind) << c.line;
+        EXPECT_EQ(ev[0].path, c.path) << c.line;
+    }
+    std::vector<ScriptEvent> ev;
+    std::string err;
+    EXPECT_FALSE(parseScript("30 screenshot # nothing but a comment\n", ev, err));
+    EXPECT_FALSE(parseScript("30 tap 1 2#3\n", ev, err)) << "a # inside a word is no comment";
+}
+
+TEST(Script, TheReadmeExampleRunsAsItStands) {
+    std::ifstream in(std::string(QUIBBO_SOURCE_DIR) + "/README.md");
+    std::stringstream buf;
+    buf << in.rdbuf();
+    const std::string readme = buf.str();
+    const size_t section = readme.find("### Script files");
+    ASSERT_NE(section, std::string::npos);
+    const size_t open = readme.find("```\n", section);
+    const size_t close = readme.find("```", open + 4);
+    ASSERT_NE(close, std::string::npos);
+    const std::string example = readme.substr(open + 4, close - open - 4);
+
+    std::vector<ScriptEvent> ev;
+    std::string err;
+    ASSERT_TRUE(parseScript(example, ev, err)) << err << "\n" << example;
+    ASSERT_FALSE(ev.empty());
+    ASSERT_EQ(ev.back().kind, ScriptEvent::Kind::Screenshot);
+    const std::string shot = ev.back().path;
+    EXPECT_EQ(shot.find('#'), std::string::npos) << shot;
+    EXPECT_EQ(shot.find(' '), std::string::npos) << shot;
+
+    // and the runner plays it to the end, screenshot included
+    auto path = std::filesystem::temp_directory_path() / "quibbo_readme_script.txt";
+    std::ofstream(path) << example;
+    std::filesystem::remove(shot);
+    std::string p = path.string();
+    auto data = (std::filesystem::temp_directory_path() / "quibbo_readme_data").string();
+    const char* argv[] = {"quibbo", "--headless", "--script", p.c_str(), "--data-dir", data.c_str()};
+    EXPECT_EQ(platform::runApp(6, const_cast<char**>(argv),
+                               [](platform::App& app) { app.startFramework([] { return platform::Sprite::create(); }, 640, 1138); }),
+              0);
+    EXPECT_TRUE(std::filesystem::exists(shot)) << shot;
+    std::filesystem::remove(shot);
+    std::filesystem::remove(path);
+    std::filesystem::remove_all(data);
 }

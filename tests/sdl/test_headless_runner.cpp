@@ -68,15 +68,15 @@ TEST(HeadlessRunner, ScriptTimingScreenshotsStateAndQuit) {
     EXPECT_DOUBLE_EQ(seen.random, SeededRandom(7).next());
 
     // frameCount() inside a handler: frames already run. Frame F's input goes in before frame F.
-    const double ms = 1000.0 / 60;
+    // The headless runtime clock counts whole milliseconds of 60 frames a second.
     ASSERT_EQ(seen.touches.size(), 4u);
     struct Want { long frame; TouchPhase phase; double ms; };
-    const Want want[] = {{2, TouchPhase::Began, 2 * ms}, {3, TouchPhase::Ended, 3 * ms},
-                         {5, TouchPhase::Began, 5 * ms}, {11, TouchPhase::Ended, 11 * ms}};  // 100 ms later: 6 frames
+    const Want want[] = {{2, TouchPhase::Began, 33}, {3, TouchPhase::Ended, 50},
+                         {5, TouchPhase::Began, 83}, {11, TouchPhase::Ended, 183}};  // 100 ms later: 6 frames
     for (size_t i = 0; i < 4; ++i) {
         EXPECT_EQ(std::get<0>(seen.touches[i]), want[i].frame) << i;
         EXPECT_EQ(std::get<1>(seen.touches[i]), want[i].phase) << i;
-        EXPECT_NEAR(std::get<2>(seen.touches[i]), want[i].ms, 1e-6) << i;
+        EXPECT_EQ(std::get<2>(seen.touches[i]), want[i].ms) << i;
     }
     // The scripted pause, then the quit deactivates once at the end.
     EXPECT_EQ(seen.life, (std::vector<std::string>{"deactivate@20", "activate@22", "deactivate@30"}));
@@ -103,4 +103,23 @@ TEST(HeadlessRunner, AScreenshotThatCannotBeWrittenFailsTheRun) {
                   seen),
               1);
     std::filesystem::remove_all(std::filesystem::temp_directory_path() / "quibbo_runner_test2");
+}
+
+TEST(HeadlessRunner, APressLastsItsMillisecondsWhicheverFrameItStartsOn) {
+    // Frames of 1/60 s in whole ms: a 500 ms press is released exactly 500 ms
+    // after its down, so the game sees the same press from any starting frame.
+    auto dir = std::filesystem::temp_directory_path() / "quibbo_runner_press";
+    std::filesystem::create_directories(dir);
+    for (long start : {100L, 101L, 102L, 7L}) {
+        std::ofstream(dir / "s.txt") << start << " press 320 569 500\n";
+        Seen seen;
+        ASSERT_EQ(run({"--frames", std::to_string(start + 40), "--script", (dir / "s.txt").string(), "--data-dir",
+                       (dir / "data").string()},
+                      seen),
+                  0);
+        ASSERT_EQ(seen.touches.size(), 2u) << start;
+        EXPECT_EQ(std::get<2>(seen.touches[1]) - std::get<2>(seen.touches[0]), 500) << start;
+        EXPECT_EQ(std::get<2>(seen.touches[0]), std::floor(start * 1000.0 / 60)) << start;
+    }
+    std::filesystem::remove_all(dir);
 }

@@ -30,6 +30,13 @@ protected:
     void TearDown() override { gs->erfolgsMeldung.reset(); }
 };
 
+TEST_F(Tippen, ATapAtTheLargestTotalKeepsIt) {
+    gs->STATS->anzahl_ziel_touches_gesamt = 2147483647;
+    druck(320 + 100, 480 - 50, 0, 100);
+    EXPECT_EQ(gs->STATS->anzahl_ziel_touches_gesamt, 2147483647);
+    EXPECT_EQ(gs->STATS->anzahl_ziel_touches_aktuell, 1);
+}
+
 TEST_F(Tippen, ATapSetsTheTargetAndCounts) {
     gs->STATS->pingpong_counter = 4;
     druck(320 + 100, 480 - 50, 0, 100);

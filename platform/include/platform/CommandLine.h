@@ -23,6 +23,11 @@ struct RunOptions {
     bool help = false;           // --help / -h: print the usage and exit 0
 };
 
+// Bounds of --screen: each side, and the area of the screen and of the logical
+// stage it makes (640 px wide), in pixels.
+inline constexpr long kMaxScreenSide = 16384;
+inline constexpr long long kMaxScreenArea = 16LL * 1024 * 1024;
+
 // The usage text (several lines, ends with a newline).
 std::string usageText();
 
@@ -42,7 +47,9 @@ struct ScriptEvent {
     int line = 0;                // line number in the file, from 1
 };
 
-// Parses a script's text. Blank lines and lines starting with '#' are skipped.
+// Parses a script's text. Any whitespace separates words; a '#' that starts a word
+// begins a comment to the end of the line (on a command line too); blank and
+// comment-only lines are skipped.
 // A bad line makes it return false with "line N: <what is wrong>: <the line>" in `error`.
 // The events come back ordered by frame, file order within a frame.
 bool parseScript(const std::string& text, std::vector<ScriptEvent>& out, std::string& error);

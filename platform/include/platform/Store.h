@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace platform {
@@ -16,29 +17,44 @@ public:
     // the previous value is still what get() and the next start read.
     virtual bool set(const std::string& store, const std::string& key, const std::string& value) = 0;
     // Keeps the damaged text aside (store "<store>.damaged-<n>" or a side file) so it is never lost.
-    virtual void keepAside(const std::string& store, const std::string& key, const std::string& text) = 0;
+    // Returns false (logged) when no copy could be made.
+    virtual bool keepAside(const std::string& store, const std::string& key, const std::string& text) = 0;
+    // True when the store exists but could not be read (permissions, an I/O error):
+    // get() then answers nullopt although something is stored, and set() refuses, so
+    // nothing is written over what could not be read. A missing store is not unreadable.
+    virtual bool unreadable(const std::string& store) { (void)store; return false; }
     bool excludeFromBackup = true;  // recorded only; a desktop has no backup service
 };
 
 // One JSON file per store name under a directory (an object of string values);
-// atomic writes (temp file, fsync, rename). A file that doesn't parse is renamed to
-// "<name>.damaged-<time>.json" (logged) and the store reads as empty. keepAside
-// writes "<name>.<key>.damaged-<time>.txt". A failed write logs, returns false and
-// leaves both the file and what get() returns unchanged.
+// atomic writes (temp file, fsync, rename). A file that doesn't parse (syntax, a key
+// twice, nesting beyond kMaxJsonDepth) is renamed to "<name>.damaged-<time>.json"
+// (logged) and the store reads as empty. A file that exists but can't be read is
+// left untouched and never written this run (unreadable()). keepAside writes
+// "<name>.<key>.damaged-<time>.txt". A failed write logs, returns false and leaves
+// both the file and what get() returns unchanged. Temp files that a killed write
+// left behind are removed when the store is first read. A write carries only the
+// keys this run has read or set: a key nobody asks for is dropped (logged).
 class FileStore : public LocalStore {
 public:
     explicit FileStore(std::string directory);
     std::optional<std::string> get(const std::string& store, const std::string& key) override;
     bool set(const std::string& store, const std::string& key, const std::string& value) override;
-    void keepAside(const std::string& store, const std::string& key, const std::string& text) override;
+    bool keepAside(const std::string& store, const std::string& key, const std::string& text) override;
+    bool unreadable(const std::string& store) override;
     std::string directory;
     std::string pathFor(const std::string& store) const;
 private:
-    std::map<std::string, std::string> readAll(const std::string& store, bool& ok);
     struct Loaded {
         std::map<std::string, std::string> values;
-        bool writable = true;  // false: a damaged file could not be moved aside
+        std::set<std::string> used;  // keys read or set this run: what a write carries
+        bool writable = true;        // false: unreadable, or damaged and not moved aside
+        bool unreadable = false;
+        bool refusalLogged = false;
     };
+    Loaded& load(const std::string& store);
+    Loaded readAll(const std::string& store);
+    void removeStaleTemps(const std::string& path);
     std::map<std::string, Loaded> cache_;  // what the files hold (read once per store)
 };
 

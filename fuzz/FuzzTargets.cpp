@@ -1,0 +1,252 @@
+#include "FuzzTargets.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+#include <vector>
+
+#include "ErfolgsKatalog.h"
+#include "StatistikObject.h"
+#include "platform/App.h"
+#include "platform/BitmapFont.h"
+#include "platform/CommandLine.h"
+#include "platform/SdlBackends.h"
+#include "platform/Store.h"
+#include "platform/Texture.h"
+
+namespace fuzz {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string asText(const uint8_t* data, size_t size) { return std::string(reinterpret_cast<const char*>(data), size); }
+
+void writeFile(const fs::path& p, const std::string& text) {
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out << text;
+}
+
+std::string readFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// An empty folder of the work folder for one run.
+fs::path freshFolder(const std::string& name) {
+    fs::path dir = fs::path(workFolder()) / name;
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+    fs::create_directories(dir, ec);
+    return dir;
+}
+
+// The page image of the font and atlas targets, written once.
+void ensurePage(const fs::path& dir) {
+    fs::path page = dir / "page.png";
+    if (fs::exists(page)) return;
+    platform::ImageData img;
+    img.width = 64;
+    img.height = 64;
+    img.rgba.assign(64 * 64 * 4, 255);
+    platform::savePng(img, page.string());
+}
+
+// What must hold for any record after a load.
+std::string recordHolds(const StatistikObject& s) {
+    const auto& order = s.erfolgsReihenfolge;
+    if (order.size() > 70) return "earned order longer than 70";
+    std::set<int> seen;
+    for (int n : order) {
+        if (n < 0 || n >= erfolgskatalog::kAnzahl) return "earned order holds " + std::to_string(n);
+        if (!seen.insert(n).second) return "earned order holds " + std::to_string(n) + " twice";
+    }
+    for (int n = 0; n < erfolgskatalog::kAnzahl; ++n) {
+        const bool* flag = s.flagFeld(erfolgskatalog::flagName(n));
+        if (!flag) return std::string("no flag for ") + std::to_string(n);
+        if (seen.count(n) && !*flag) return "earned order lists " + std::to_string(n) + " but its flag is false";
+    }
+    if (s.gladiatoren_done < 1 || s.gladiatoren_done > 26) return "gladiatoren_done outside 1..26";
+    if (s.lastColorMode != "light" && s.lastColorMode != "dark") return "lastColorMode " + s.lastColorMode;
+    if (s.weg_gesamt < 0 || s.spielzeit_gesamt < 0 || s.anzahl_ziel_touches_gesamt < 0) return "a negative total";
+    return "";
+}
+
+bool anyFileHolds(const fs::path& dir, const std::string& part, const std::string& text) {
+    for (auto& e : fs::directory_iterator(dir)) {
+        if (e.path().filename().string().find(part) == std::string::npos) continue;
+        if (readFile(e.path()) == text) return true;
+    }
+    return false;
+}
+
+} // namespace
+
+std::string workFolder() {
+    static const std::string folder = [] {
+        fs::path base = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
+        fs::path dir = base / ("quibbo-fuzz-" + std::to_string(::getpid()));
+        fs::create_directories(dir);
+        return dir.string();
+    }();
+    // Registered once the name exists, so it runs before the name is destroyed.
+    static const bool cleanup = std::atexit([] {
+        std::error_code ec;
+        fs::remove_all(workFolder(), ec);
+    }) == 0;
+    (void)cleanup;
+    return folder;
+}
+
+std::string record(const uint8_t* data, size_t size) {
+    const fs::path dir = freshFolder("record");
+    const fs::path file = dir / "statistics.json";
+    std::string fileText;
+    std::optional<std::string> inner;  // the record's text, when the file holds one
+    if (size > 0 && (data[0] & 1)) {
+        inner = asText(data + 1, size - 1);
+        fileText = nlohmann::json({{"statistics", *inner}}).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        nlohmann::json back = nlohmann::json::parse(fileText);
+        inner = back["statistics"].get<std::string>();  // after replacing invalid UTF-8
+    } else {
+        fileText = asText(data, size);
+    }
+    writeFile(file, fileText);
+
+    std::string first;
+    {
+        platform::App app;
+        app.store = std::make_unique<platform::FileStore>(dir.string());
+        StatistikObject s;
+        if (std::string why = recordHolds(s); !why.empty()) return "first start: " + why;
+        first = s.getJASONString();
+        // Nothing is lost: the file is unchanged, or its bytes (or the record's
+        // text) are kept aside.
+        const std::string now = readFile(file);
+        if (now != fileText && !anyFileHolds(dir, "damaged", fileText)) {
+            nlohmann::json j = nlohmann::json::parse(fileText, nullptr, false);
+            if (j.is_discarded() || !j.is_object())
+                return "the damaged file was replaced without a copy";
+            if (!inner && j.contains("statistics") && j["statistics"].is_string()) inner = j["statistics"].get<std::string>();
+            if (inner) {
+                nlohmann::json n = nlohmann::json::parse(now, nullptr, false);
+                const bool kept = n.is_object() && n.contains("statistics") && n["statistics"] == *inner;
+                if (!kept && !anyFileHolds(dir, "damaged", *inner)) return "the stored record was replaced without a copy";
+            }
+        }
+        zaehleHoch(s.weg_gesamt, INT_MAX);  // a total at the top stays there
+        if (s.weg_gesamt < 0) return "a total wrapped";
+        s.saveDatasOnDevice();
+        first = s.getJASONString();
+    }
+    {
+        platform::App app;
+        auto store = std::make_unique<platform::FileStore>(dir.string());
+        app.store = std::move(store);
+        StatistikObject again;
+        if (std::string why = recordHolds(again); !why.empty()) return "second start: " + why;
+        // What was saved comes back (but for the current game's values, which start at 0).
+        nlohmann::json a = nlohmann::json::parse(first), b = nlohmann::json::parse(again.getJASONString());
+        for (auto& [k, v] : a.items()) {
+            if (k.find("_aktuell") != std::string::npos || k == "pingpong_counter" || k == "rache_counter" ||
+                k.rfind("waberKreise", 0) == 0 || k == "linksOben" || k == "linksUnten" || k == "rechtsOben" ||
+                k == "rechtsUnten")
+                continue;
+            if (b[k] != v) return "second start: " + k + " came back as " + b[k].dump() + ", saved " + v.dump();
+        }
+    }
+    return "";
+}
+
+std::string script(const uint8_t* data, size_t size) {
+    std::vector<platform::ScriptEvent> events;
+    std::string error;
+    const std::string text = asText(data, size);
+    if (!platform::parseScript(text, events, error)) {
+        if (error.rfind("line ", 0) != 0) return "error without a line number: " + error;
+        return "";
+    }
+    if (!error.empty()) return "error text on success";
+    for (size_t i = 0; i < events.size(); ++i) {
+        const auto& e = events[i];
+        if (e.frame < 0) return "negative frame";
+        if (i > 0 && events[i - 1].frame > e.frame) return "events out of frame order";
+        if (e.line < 1) return "line number below 1";
+        if (e.kind == platform::ScriptEvent::Kind::Press && !(e.ms >= 0)) return "negative press time";
+        if (e.kind == platform::ScriptEvent::Kind::Screenshot) {
+            if (e.path.empty()) return "empty screenshot path";
+            const char last = e.path.back();
+            if (last == ' ' || last == '\t' || last == '\r' || last == '\v' || last == '\f') return "path ends in blank";
+        }
+    }
+    return "";
+}
+
+std::string commandLine(const uint8_t* data, size_t size) {
+    std::vector<std::string> args;
+    std::string text = asText(data, size), arg;
+    std::istringstream in(text);
+    while (std::getline(in, arg)) args.push_back(arg);
+    platform::RunOptions opt;
+    std::string error;
+    if (!platform::parseCommandLine(args, opt, error)) return error.empty() ? "rejected without a message" : "";
+    if (opt.frames < -1) return "frames below -1";
+    if (opt.screenWidth != 0 || opt.screenHeight != 0) {
+        if (opt.screenWidth < 1 || opt.screenHeight < 1) return "screen side below 1";
+        const long long area = static_cast<long long>(opt.screenWidth) * opt.screenHeight;
+        const long long stageH = (640LL * opt.screenHeight + opt.screenWidth - 1) / opt.screenWidth;
+        if (area > platform::kMaxScreenArea || 640 * stageH > platform::kMaxScreenArea) return "screen area unbounded";
+    }
+    return "";
+}
+
+std::string font(const uint8_t* data, size_t size) {
+    const fs::path dir = fs::path(workFolder()) / "font";
+    fs::create_directories(dir);
+    ensurePage(dir);
+    const fs::path xml = dir / "font.xml";
+    writeFile(xml, asText(data, size));
+    auto f = platform::BitmapFont::load(xml.string());
+    if (!f) return "";
+    for (const auto& [id, g] : f->glyphs) {
+        if (id < 0 || id > 0x10FFFF || g.id != id) return "glyph id " + std::to_string(id);
+        if (g.region.x < 0 || g.region.y < 0 || g.region.x + g.region.width > 64 || g.region.y + g.region.height > 64)
+            return "glyph outside its page";
+    }
+    for (const auto& [pair, amount] : f->kernings) {
+        (void)amount;
+        if (pair.first < 0 || pair.first > 0x10FFFF || pair.second < 0 || pair.second > 0x10FFFF)
+            return "kerning pair outside the character codes";
+    }
+    if (!(f->lineHeight > 0) || !(f->size > 0)) return "font without a size";
+    return "";
+}
+
+std::string atlas(const uint8_t* data, size_t size) {
+    const fs::path dir = fs::path(workFolder()) / "atlas";
+    fs::create_directories(dir);
+    ensurePage(dir);
+    const fs::path xml = dir / "atlas.xml";
+    writeFile(xml, asText(data, size));
+    auto a = platform::TextureAtlas::load(xml.string());
+    if (!a) return "no atlas object";
+    for (const auto& [name, r] : a->regions) {
+        if (!a->image) return "regions without an image";
+        if (r.width <= 0 || r.height <= 0 || r.x < 0 || r.y < 0 || r.x + r.width > a->image->width ||
+            r.y + r.height > a->image->height)
+            return "region \"" + name + "\" outside the image";
+        if (!a->getTexture(name)) return "no texture for region \"" + name + "\"";
+    }
+    return "";
+}
+
+} // namespace fuzz
