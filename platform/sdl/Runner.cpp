@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "FrameLog.h"
 #include "ScriptPlayer.h"
 #include "SdlSoundService.h"
 #include "SoftwareRenderer.h"
@@ -78,7 +79,7 @@ double overlayScale(const App& app) {
 }
 
 // Headless: every frame runs; only the frames the script or --screenshot capture are drawn.
-bool runHeadless(App& app, const RunOptions& opt, ScriptPlayer& script, Lifecycle& life) {
+bool runHeadless(App& app, const RunOptions& opt, ScriptPlayer& script, Lifecycle& life, FrameLog& frameLog) {
     long frames = opt.frames;
     if (frames < 0) {
         frames = script.lastFrame() >= 0 ? script.lastFrame() + 1 : kHeadlessDefaultFrames;
@@ -89,6 +90,7 @@ bool runHeadless(App& app, const RunOptions& opt, ScriptPlayer& script, Lifecycl
         script.beforeFrame(app, f);
         app.advanceFrame();
         if (!script.afterFrame(app, f)) ok = false;
+        frameLog.afterFrames(app, false);
     }
     (void)life;
     return ok;
@@ -117,7 +119,7 @@ struct TouchState {
 };
 
 bool runWindowed(App& app, const RunOptions& opt, ScriptPlayer& script, Lifecycle& life, SDL_Window* window,
-                 WindowRenderer& renderer) {
+                 WindowRenderer& renderer, FrameLog& frameLog) {
     const double frameMs = 1000.0 / 60.0;
     const Uint64 freq = SDL_GetPerformanceFrequency();
     Uint64 last = SDL_GetPerformanceCounter();
@@ -222,7 +224,14 @@ bool runWindowed(App& app, const RunOptions& opt, ScriptPlayer& script, Lifecycl
             }
         }
         if (opt.frames == 0) quit = true;
-        if (steps > 0 && !minimized && app.stage) renderer.drawFrame(*app.stage, app.nativeOverlay.get(), overlayScale(app));
+        const bool draw = steps > 0 && !minimized && app.stage;
+        if (draw) {
+            frameLog.drawBegins();
+            renderer.draw(*app.stage, app.nativeOverlay.get(), overlayScale(app));
+            frameLog.drawEnds();
+            renderer.present();
+        }
+        frameLog.afterFrames(app, draw);
         if (minimized) SDL_Delay(10);
         else if (steps == 0) SDL_Delay(1);
     }
@@ -312,9 +321,16 @@ int runApp(int argc, char** argv, std::function<void(App&)> start) {
         if (status == 0) {
             Lifecycle life{app};
             ScriptPlayer script(std::move(events), [&life](bool on) { life.set(on); });
+            FrameLog frameLog;
             start(app);
-            bool ok = opt.headless ? runHeadless(app, opt, script, life)
-                                   : runWindowed(app, opt, script, life, win.window, *windowRenderer);
+            if (opt.headless && frameLog.on() && app.stage) {
+                // The start image's frame, drawn as a window would draw it before the first update.
+                app.renderer->drawFrame(*app.stage, app.nativeOverlay.get(), overlayScale(app));
+                frameLog.afterFrames(app, true);
+            }
+            bool ok = opt.headless ? runHeadless(app, opt, script, life, frameLog)
+                                   : runWindowed(app, opt, script, life, win.window, *windowRenderer, frameLog);
+            frameLog.finish();
             if (!opt.screenshotPath.empty() && !writeScreenshot(app, opt.screenshotPath)) ok = false;
             // A quit: the game saves its record on deactivate.
             life.set(false);

@@ -50,6 +50,15 @@ WindowRenderer::Placement WindowRenderer::placementInWindow(int stageWidth, int 
 }
 
 void WindowRenderer::drawFrame(const Stage& stage, const Sprite* nativeOverlay, double overlayScale) {
+    draw(stage, nativeOverlay, overlayScale);
+    present();
+}
+
+void WindowRenderer::present() {
+    if (sdl_) SDL_RenderPresent(sdl_);
+}
+
+void WindowRenderer::draw(const Stage& stage, const Sprite* nativeOverlay, double overlayScale) {
     if (!sdl_) return;
     int ow = 1, oh = 1;
     SDL_GetRendererOutputSize(sdl_, &ow, &oh);
@@ -67,7 +76,6 @@ void WindowRenderer::drawFrame(const Stage& stage, const Sprite* nativeOverlay, 
     SDL_RenderSetClipRect(sdl_, &area);
     drawContext(area);
     SDL_RenderSetClipRect(sdl_, nullptr);
-    SDL_RenderPresent(sdl_);
 }
 
 std::shared_ptr<ImageData> WindowRenderer::capture(const Stage& stage, const Sprite* nativeOverlay, double overlayScale) {

@@ -13,7 +13,11 @@ public:
     explicit WindowRenderer(SDL_Window* window);
     ~WindowRenderer() override;
     bool ok() const { return sdl_ != nullptr; }
+    // draw, then present.
     void drawFrame(const Stage& stage, const Sprite* nativeOverlay, double overlayScale) override;
+    // Draws the frame into the window's back buffer; present() shows it.
+    void draw(const Stage& stage, const Sprite* nativeOverlay, double overlayScale);
+    void present();
     std::shared_ptr<ImageData> capture(const Stage& stage, const Sprite* nativeOverlay, double overlayScale) override;
     void reloadTextures() override;
 
