@@ -103,9 +103,8 @@ void scene(SDL_Window* window, int w, int h, double seconds, const char* name,
         }
     }
     const double wall = msSince(measured) / 1000;
-    std::printf("%-10s draw p50 %6.2f ms, p95 %6.2f ms, max %6.2f ms, %5.1f fps  (%d quads)\n", name,
-                percentile(draws, 0.5), percentile(draws, 0.95), percentile(draws, 1.0), drawn / wall,
-                app.renderer->context.quadsDrawn);
+    std::printf("%-10s draw p50 %6.2f ms, p95 %6.2f ms, max %6.2f ms, %5.1f fps\n", name, percentile(draws, 0.5),
+                percentile(draws, 0.95), percentile(draws, 1.0), drawn / wall);
 }
 
 }  // namespace
