@@ -1,9 +1,11 @@
-// PNG files through SDL2_image: ImageData::loadPng and savePng.
+// PNG files through SDL2_image: ImageData::loadPng, decodePng and savePng.
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <cstring>
 
+#include "platform/App.h"
+#include "platform/ImagePreloader.h"
 #include "platform/Log.h"
 #include "platform/SdlBackends.h"
 #include "platform/Texture.h"
@@ -11,15 +13,30 @@
 namespace platform {
 
 std::shared_ptr<ImageData> ImageData::loadPng(const std::string& path) {
+    if (App::hasCurrent() && App::current().preloader)
+        if (auto img = App::current().preloader->take(path)) return img;
+    std::string error;
+    auto img = decodePng(path, error);
+    if (!img) log(path + ": " + error);
+    return img;
+}
+
+void preparePngDecoding() { IMG_Init(IMG_INIT_PNG); }
+
+std::shared_ptr<ImageData> decodePng(const std::string& path, std::string& error) {
     SDL_Surface* loaded = IMG_Load(path.c_str());
     if (!loaded) {
-        log(path + ": " + IMG_GetError());
+        error = IMG_GetError();
         return nullptr;
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
+    // An RGBA file decodes to bytes R, G, B, A already: only other formats are converted.
+    SDL_Surface* rgba = loaded;
+    if (loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
+        rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+    }
     if (!rgba) {
-        log(path + ": " + SDL_GetError());
+        error = SDL_GetError();
         return nullptr;
     }
     auto img = std::make_shared<ImageData>();

@@ -240,7 +240,7 @@ bool runWindowed(App& app, const RunOptions& opt, ScriptPlayer& script, Lifecycl
 
 } // namespace
 
-int runApp(int argc, char** argv, std::function<void(App&)> start) {
+int runApp(int argc, char** argv, std::function<void(App&)> start, std::function<void(App&)> prepare) {
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
     RunOptions opt;
@@ -297,7 +297,9 @@ int runApp(int argc, char** argv, std::function<void(App&)> start) {
         app.store = std::make_unique<FileStore>(dataDir);
         // shares go to a folder of the data dir; mail goes to the desktop's mail client
         app.sharing = std::make_unique<DesktopSharing>(std::filesystem::path(dataDir) / "shares", savePng);
-        app.sound = std::make_unique<SdlSoundService>(true);
+        app.loadInSteps = true;
+        app.preloadLevels = !opt.headless;  // a window draws the levels; headless rarely draws
+        if (prepare) prepare(app);
 
         WindowRenderer* windowRenderer = nullptr;
         if (opt.headless) {
@@ -323,11 +325,18 @@ int runApp(int argc, char** argv, std::function<void(App&)> start) {
             ScriptPlayer script(std::move(events), [&life](bool on) { life.set(on); });
             FrameLog frameLog;
             start(app);
-            if (opt.headless && frameLog.on() && app.stage) {
-                // The start image's frame, drawn as a window would draw it before the first update.
-                app.renderer->drawFrame(*app.stage, app.nativeOverlay.get(), overlayScale(app));
+            // The first frame: what the game put over the stage while the rest decodes.
+            if (app.stage && (!opt.headless || frameLog.on())) {
+                frameLog.drawBegins();
+                if (windowRenderer) windowRenderer->draw(*app.stage, app.nativeOverlay.get(), overlayScale(app));
+                else app.renderer->drawFrame(*app.stage, app.nativeOverlay.get(), overlayScale(app));
+                frameLog.drawEnds();
+                if (windowRenderer) windowRenderer->present();
                 frameLog.afterFrames(app, true);
             }
+            // Sound is the root's (made with it), so the audio device opens after the first frame.
+            app.sound = std::make_unique<SdlSoundService>(true);
+            if (opt.headless) app.finishPreloading();
             bool ok = opt.headless ? runHeadless(app, opt, script, life, frameLog)
                                    : runWindowed(app, opt, script, life, win.window, *windowRenderer, frameLog);
             frameLog.finish();
