@@ -23,6 +23,9 @@ std::shared_ptr<ImageData> ImageData::loadPng(const std::string& path) {
 
 void preparePngDecoding() { IMG_Init(IMG_INIT_PNG); }
 
+// SDL keeps per-thread data (its error text) that it frees only for its own threads.
+void endPngDecodingThread() { SDL_TLSCleanup(); }
+
 std::shared_ptr<ImageData> decodePng(const std::string& path, std::string& error) {
     SDL_Surface* loaded = IMG_Load(path.c_str());
     if (!loaded) {

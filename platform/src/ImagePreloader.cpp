@@ -31,6 +31,7 @@ void ImagePreloader::run(bool withLevels) {
         ++finished_;
         changed_.notify_all();
     }
+    endPngDecodingThread();
 }
 
 bool ImagePreloader::done() const {

@@ -44,7 +44,9 @@ private:
 
 // Decodes a PNG into RGBA8 without logging (any thread); null with error set on failure.
 std::shared_ptr<ImageData> decodePng(const std::string& path, std::string& error);
-// Readies the PNG decoder on the calling thread (before a worker decodes).
+// Readies the PNG decoder on the calling thread (before a worker decodes), and
+// lets a worker thread go of what the decoder kept for it (as it ends).
 void preparePngDecoding();
+void endPngDecodingThread();
 
 } // namespace platform
