@@ -10,6 +10,9 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "FrameLog.h"
 #include "ScriptPlayer.h"
@@ -241,6 +244,11 @@ bool runWindowed(App& app, const RunOptions& opt, ScriptPlayer& script, Lifecycl
 } // namespace
 
 int runApp(int argc, char** argv, std::function<void(App&)> start, std::function<void(App&)> prepare) {
+#ifdef __GLIBC__
+    // Pixel buffers are large and often short-lived (decoded files, levels of detail,
+    // the start image): each gets its own mapping, so freeing one returns its memory.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
     RunOptions opt;
@@ -328,8 +336,9 @@ int runApp(int argc, char** argv, std::function<void(App&)> start, std::function
             // The first frame: what the game put over the stage while the rest decodes.
             if (app.stage && (!opt.headless || frameLog.on())) {
                 frameLog.drawBegins();
+                // (headless, on a renderer of its own, so that no draw list keeps the start image)
                 if (windowRenderer) windowRenderer->draw(*app.stage, app.nativeOverlay.get(), overlayScale(app));
-                else app.renderer->drawFrame(*app.stage, app.nativeOverlay.get(), overlayScale(app));
+                else SoftwareRenderer().drawFrame(*app.stage, app.nativeOverlay.get(), overlayScale(app));
                 frameLog.drawEnds();
                 if (windowRenderer) windowRenderer->present();
                 frameLog.afterFrames(app, true);

@@ -80,6 +80,8 @@ void RenderContext::beginOverlay() {
 
 void RenderContext::finish() {
     closeBatch();
+    // Batches beyond this frame's keep their memory but no image.
+    for (size_t i = static_cast<size_t>(batchCount); i < batches.size(); ++i) batches[i].image.reset();
     int most = 0;
     for (int i = 0; i < batchCount; ++i) most = std::max(most, batches[i].quadCount());
     size_t need = static_cast<size_t>(most) * 6;
