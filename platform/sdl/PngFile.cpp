@@ -46,12 +46,16 @@ std::shared_ptr<ImageData> decodePng(const std::string& path, std::string& error
     img->width = rgba->w;
     img->height = rgba->h;
     img->sourcePath = path;
-    img->rgba.resize(static_cast<size_t>(rgba->w) * rgba->h * 4);
     SDL_LockSurface(rgba);
     const auto* src = static_cast<const unsigned char*>(rgba->pixels);
-    for (int row = 0; row < rgba->h; ++row)
-        std::memcpy(img->rgba.data() + static_cast<size_t>(row) * rgba->w * 4, src + static_cast<size_t>(row) * rgba->pitch,
-                    static_cast<size_t>(rgba->w) * 4);
+    const size_t rowBytes = static_cast<size_t>(rgba->w) * 4;
+    if (static_cast<size_t>(rgba->pitch) == rowBytes) {
+        img->rgba.assign(src, src + rowBytes * rgba->h);  // one pass over the new memory
+    } else {
+        img->rgba.resize(rowBytes * rgba->h);
+        for (int row = 0; row < rgba->h; ++row)
+            std::memcpy(img->rgba.data() + row * rowBytes, src + static_cast<size_t>(row) * rgba->pitch, rowBytes);
+    }
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
     return img;
