@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "GameStage.h"
+#include "LanguageCode.h"
 #include "SoundManagerQuibbo.h"
 #include "Startbild.h"
 #include "platform/Log.h"
@@ -22,7 +23,18 @@ std::string Quibbo::startbildIdFor(int fullScreenHeight) {
     return fullScreenHeight > 1280 ? "highPendra" : "normalPendra";
 }
 
+void preloadQuibbo(platform::App& app) {
+    auto png = [](const std::string& description) {
+        // an atlas or a font page is the PNG of its description's name
+        return platform::assetPath(description.substr(0, description.rfind('.')) + ".png");
+    };
+    const std::string country = countryFromPreferredLanguages(app.preferredLanguages);
+    app.preloadImages({platform::assetPath(Startbild::fileFor(Quibbo::startbildIdFor(app.fullScreenHeight))),
+                       png(fontXmlFor(country)), png("gui_atlas.xml"), png("kreis_atlas.xml")});
+}
+
 void Quibbo::init() {
+    preloadQuibbo(app);
     const int w = app.fullScreenWidth;
     const int h = app.fullScreenHeight;
     startbild = std::make_shared<Startbild>(startbildIdFor(h));
@@ -35,7 +47,7 @@ void Quibbo::init() {
     std::weak_ptr<Quibbo> weak = self;
 
     if (!app.nativeOverlay) app.nativeOverlay = platform::Sprite::create();
-    weissesBild = platform::Image::create(platform::Texture::solid(w, h, 0xFFFFFFFF));
+    weissesBild = platform::Quad::create(w, h, 0xFFFFFF);
     app.nativeOverlay->addChild(weissesBild);
 
     if (startbild->startImage && startbild->startImage->width > 0 && startbild->startImage->height > 0) {

@@ -21,7 +21,7 @@ public:
     void resumeGame();
 
     platform::App& app;
-    platform::ImagePtr weissesBild;         // white bitmap of the full screen
+    platform::QuadPtr weissesBild;          // white, opaque bitmap of the full screen
     platform::SpritePtr startbildHolder;    // holds the start image
     std::shared_ptr<Startbild> startbild;
     int splashTimer = 0;
@@ -38,3 +38,8 @@ private:
 
 // Called by main(): makes the start-up class for the app and runs its init.
 void startQuibbo(platform::App& app);
+
+// Names the image files of the start-up, the start image first, for the app to
+// decode ahead where it loads in steps. main() calls it before the window opens,
+// init again (only the first call counts).
+void preloadQuibbo(platform::App& app);

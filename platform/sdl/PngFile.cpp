@@ -1,9 +1,11 @@
-// PNG files through SDL2_image: ImageData::loadPng and savePng.
+// PNG files through SDL2_image: ImageData::loadPng, decodePng and savePng.
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <cstring>
 
+#include "platform/App.h"
+#include "platform/ImagePreloader.h"
 #include "platform/Log.h"
 #include "platform/SdlBackends.h"
 #include "platform/Texture.h"
@@ -11,27 +13,49 @@
 namespace platform {
 
 std::shared_ptr<ImageData> ImageData::loadPng(const std::string& path) {
+    if (App::hasCurrent() && App::current().preloader)
+        if (auto img = App::current().preloader->take(path)) return img;
+    std::string error;
+    auto img = decodePng(path, error);
+    if (!img) log(path + ": " + error);
+    return img;
+}
+
+void preparePngDecoding() { IMG_Init(IMG_INIT_PNG); }
+
+// SDL keeps per-thread data (its error text) that it frees only for its own threads.
+void endPngDecodingThread() { SDL_TLSCleanup(); }
+
+std::shared_ptr<ImageData> decodePng(const std::string& path, std::string& error) {
     SDL_Surface* loaded = IMG_Load(path.c_str());
     if (!loaded) {
-        log(path + ": " + IMG_GetError());
+        error = IMG_GetError();
         return nullptr;
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
+    // An RGBA file decodes to bytes R, G, B, A already: only other formats are converted.
+    SDL_Surface* rgba = loaded;
+    if (loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
+        rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+    }
     if (!rgba) {
-        log(path + ": " + SDL_GetError());
+        error = SDL_GetError();
         return nullptr;
     }
     auto img = std::make_shared<ImageData>();
     img->width = rgba->w;
     img->height = rgba->h;
     img->sourcePath = path;
-    img->rgba.resize(static_cast<size_t>(rgba->w) * rgba->h * 4);
     SDL_LockSurface(rgba);
     const auto* src = static_cast<const unsigned char*>(rgba->pixels);
-    for (int row = 0; row < rgba->h; ++row)
-        std::memcpy(img->rgba.data() + static_cast<size_t>(row) * rgba->w * 4, src + static_cast<size_t>(row) * rgba->pitch,
-                    static_cast<size_t>(rgba->w) * 4);
+    const size_t rowBytes = static_cast<size_t>(rgba->w) * 4;
+    if (static_cast<size_t>(rgba->pitch) == rowBytes) {
+        img->rgba.assign(src, src + rowBytes * rgba->h);  // one pass over the new memory
+    } else {
+        img->rgba.resize(rowBytes * rgba->h);
+        for (int row = 0; row < rgba->h; ++row)
+            std::memcpy(img->rgba.data() + row * rowBytes, src + static_cast<size_t>(row) * rgba->pitch, rowBytes);
+    }
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
     return img;

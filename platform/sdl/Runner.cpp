@@ -11,7 +11,11 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
+#include "FrameLog.h"
 #include "ScriptPlayer.h"
 #include "SdlSoundService.h"
 #include "SoftwareRenderer.h"
@@ -81,7 +85,7 @@ double overlayScale(const App& app) {
 }
 
 // Headless: every frame runs; only the frames the script or --screenshot capture are drawn.
-bool runHeadless(App& app, const RunOptions& opt, ScriptPlayer& script, Lifecycle& life) {
+bool runHeadless(App& app, const RunOptions& opt, ScriptPlayer& script, Lifecycle& life, FrameLog& frameLog) {
     long frames = opt.frames;
     if (frames < 0) {
         frames = script.lastFrame() >= 0 ? script.lastFrame() + 1 : kHeadlessDefaultFrames;
@@ -92,6 +96,7 @@ bool runHeadless(App& app, const RunOptions& opt, ScriptPlayer& script, Lifecycl
         script.beforeFrame(app, f);
         app.advanceFrame();
         if (!script.afterFrame(app, f)) ok = false;
+        frameLog.afterFrames(app, false);
     }
     (void)life;
     return ok;
@@ -120,7 +125,7 @@ struct TouchState {
 };
 
 bool runWindowed(App& app, const RunOptions& opt, ScriptPlayer& script, Lifecycle& life, SDL_Window* window,
-                 WindowRenderer& renderer) {
+                 WindowRenderer& renderer, FrameLog& frameLog) {
     const double frameMs = 1000.0 / 60.0;
     const Uint64 freq = SDL_GetPerformanceFrequency();
     Uint64 last = SDL_GetPerformanceCounter();
@@ -225,7 +230,14 @@ bool runWindowed(App& app, const RunOptions& opt, ScriptPlayer& script, Lifecycl
             }
         }
         if (opt.frames == 0) quit = true;
-        if (steps > 0 && !minimized && app.stage) renderer.drawFrame(*app.stage, app.nativeOverlay.get(), overlayScale(app));
+        const bool draw = steps > 0 && !minimized && app.stage;
+        if (draw) {
+            frameLog.drawBegins();
+            renderer.draw(*app.stage, app.nativeOverlay.get(), overlayScale(app));
+            frameLog.drawEnds();
+            renderer.present();
+        }
+        frameLog.afterFrames(app, draw);
         if (minimized) SDL_Delay(10);
         else if (steps == 0) SDL_Delay(1);
     }
@@ -234,7 +246,12 @@ bool runWindowed(App& app, const RunOptions& opt, ScriptPlayer& script, Lifecycl
 
 } // namespace
 
-int runApp(int argc, char** argv, std::function<void(App&)> start) {
+int runApp(int argc, char** argv, std::function<void(App&)> start, std::function<void(App&)> prepare) {
+#ifdef __GLIBC__
+    // Pixel buffers are large and often short-lived (decoded files, levels of detail,
+    // the start image): each gets its own mapping, so freeing one returns its memory.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
     RunOptions opt;
@@ -291,7 +308,9 @@ int runApp(int argc, char** argv, std::function<void(App&)> start) {
         app.store = std::make_unique<FileStore>(dataDir);
         // shares go to a folder of the data dir; mail goes to the desktop's mail client
         app.sharing = std::make_unique<DesktopSharing>(std::filesystem::path(dataDir) / "shares", savePng);
-        app.sound = std::make_unique<SdlSoundService>(true);
+        app.loadInSteps = true;
+        app.preloadLevels = !opt.headless;  // a window draws the levels; headless rarely draws
+        if (prepare) prepare(app);
 
         WindowRenderer* windowRenderer = nullptr;
         if (opt.headless) {
@@ -318,9 +337,24 @@ int runApp(int argc, char** argv, std::function<void(App&)> start) {
         if (status == 0) {
             Lifecycle life{app};
             ScriptPlayer script(std::move(events), [&life](bool on) { life.set(on); });
+            FrameLog frameLog;
             start(app);
-            bool ok = opt.headless ? runHeadless(app, opt, script, life)
-                                   : runWindowed(app, opt, script, life, win.window, *windowRenderer);
+            // The first frame: what the game put over the stage while the rest decodes.
+            if (app.stage && (!opt.headless || frameLog.on())) {
+                frameLog.drawBegins();
+                // (headless, on a renderer of its own, so that no draw list keeps the start image)
+                if (windowRenderer) windowRenderer->draw(*app.stage, app.nativeOverlay.get(), overlayScale(app));
+                else SoftwareRenderer().drawFrame(*app.stage, app.nativeOverlay.get(), overlayScale(app));
+                frameLog.drawEnds();
+                if (windowRenderer) windowRenderer->present();
+                frameLog.afterFrames(app, true);
+            }
+            // Sound is the root's (made with it), so the audio device opens after the first frame.
+            app.sound = std::make_unique<SdlSoundService>(true);
+            if (opt.headless) app.finishPreloading();
+            bool ok = opt.headless ? runHeadless(app, opt, script, life, frameLog)
+                                   : runWindowed(app, opt, script, life, win.window, *windowRenderer, frameLog);
+            frameLog.finish();
             if (!opt.screenshotPath.empty() && !writeScreenshot(app, opt.screenshotPath)) ok = false;
             // A quit: the game saves its record on deactivate.
             life.set(false);

@@ -94,11 +94,6 @@ void SdlRenderer::drawContext(const SDL_Rect& area) {
             if (!tex) return;
             SDL_SetTextureScaleMode(tex, b.smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
         }
-        if (splitAbove_ > 0 && splitLargeQuads(b, area)) {
-            SDL_RenderGeometry(sdl_, tex, reinterpret_cast<const SDL_Vertex*>(split_.data()),
-                               static_cast<int>(split_.size()), splitIndices_.data(), static_cast<int>(splitIndices_.size()));
-            return;
-        }
         SDL_RenderGeometry(sdl_, tex, reinterpret_cast<const SDL_Vertex*>(b.vertices.data()),
                            static_cast<int>(b.vertices.size()), ctx.quadIndices(), b.quadCount() * 6);
     };
@@ -106,53 +101,6 @@ void SdlRenderer::drawContext(const SDL_Rect& area) {
     if (ctx.invert) invertArea(area);
     for (int i = ctx.overlayFirst; i < ctx.batchCount; ++i) drawBatch(ctx.batches[i]);
     sweepExpired();
-}
-
-namespace {
-Vertex lerp(const Vertex& a, const Vertex& b, float t) {
-    auto mix8 = [t](uint8_t x, uint8_t y) { return static_cast<uint8_t>(std::lround(x + (y - x) * t)); };
-    return Vertex{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, mix8(a.r, b.r), mix8(a.g, b.g), mix8(a.b, b.b),
-                  mix8(a.a, b.a), a.u + (b.u - a.u) * t, a.v + (b.v - a.v) * t};
-}
-float distance(const Vertex& a, const Vertex& b) { return std::hypot(b.x - a.x, b.y - a.y); }
-} // namespace
-
-bool SdlRenderer::splitLargeQuads(const Batch& b, const SDL_Rect& area) {
-    const float limit = static_cast<float>(splitAbove_);
-    bool any = false;
-    for (size_t q = 0; q + 3 < b.vertices.size() && !any; q += 4) {
-        const Vertex* v = &b.vertices[q];
-        any = std::max(distance(v[0], v[1]), distance(v[2], v[3])) > limit ||
-              std::max(distance(v[0], v[2]), distance(v[1], v[3])) > limit;
-    }
-    if (!any) return false;
-    split_.clear();
-    splitIndices_.clear();
-    auto emit = [&](const Vertex& tl, const Vertex& tr, const Vertex& bl, const Vertex& br) {
-        float x0 = std::min({tl.x, tr.x, bl.x, br.x}), x1 = std::max({tl.x, tr.x, bl.x, br.x});
-        float y0 = std::min({tl.y, tr.y, bl.y, br.y}), y1 = std::max({tl.y, tr.y, bl.y, br.y});
-        if (x1 < area.x || y1 < area.y || x0 > area.x + area.w || y0 > area.y + area.h) return;  // off the output
-        const int base = static_cast<int>(split_.size());
-        split_.insert(split_.end(), {tl, tr, bl, br});
-        splitIndices_.insert(splitIndices_.end(), {base, base + 1, base + 2, base + 2, base + 1, base + 3});
-    };
-    constexpr int kMaxPieces = 512;  // per side; beyond that a quad is absurdly large anyway
-    for (size_t q = 0; q + 3 < b.vertices.size(); q += 4) {
-        const Vertex* v = &b.vertices[q];
-        auto pieces = [&](float len) { return std::clamp(static_cast<int>(std::ceil(len / limit)), 1, kMaxPieces); };
-        const int n = pieces(std::max(distance(v[0], v[1]), distance(v[2], v[3])));
-        const int m = pieces(std::max(distance(v[0], v[2]), distance(v[1], v[3])));
-        for (int j = 0; j < m; ++j) {
-            const float t0 = static_cast<float>(j) / m, t1 = static_cast<float>(j + 1) / m;
-            const Vertex l0 = lerp(v[0], v[2], t0), r0 = lerp(v[1], v[3], t0);
-            const Vertex l1 = lerp(v[0], v[2], t1), r1 = lerp(v[1], v[3], t1);
-            for (int i = 0; i < n; ++i) {
-                const float s0 = static_cast<float>(i) / n, s1 = static_cast<float>(i + 1) / n;
-                emit(lerp(l0, r0, s0), lerp(l0, r0, s1), lerp(l1, r1, s0), lerp(l1, r1, s1));
-            }
-        }
-    }
-    return true;
 }
 
 void SdlRenderer::invertArea(const SDL_Rect& area) {

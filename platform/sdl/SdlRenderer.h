@@ -27,7 +27,7 @@ protected:
     void drawContext(const SDL_Rect& area);
     // Inverts the colour channels inside area, alpha unchanged. The default uses a
     // custom blend pass; where the renderer can't, it inverts the pixels on the CPU.
-    virtual void invertArea(const SDL_Rect& area);
+    void invertArea(const SDL_Rect& area);
     void cpuInvertViaReadback(const SDL_Rect& area);
     // Destroys the textures and the SDL renderer (derived destructors call it first).
     void destroyRenderer();
@@ -35,16 +35,8 @@ protected:
     void sweepExpired();
 
     SDL_Renderer* sdl_ = nullptr;
-    // Quads longer than this (output pixels) are drawn as a grid of smaller ones
-    // (0: never). SDL's software rasteriser overflows on triangles of about half a
-    // million pixels and reads outside its buffers.
-    int splitAbove_ = 0;
 
 private:
-    // Fills split_ / splitIndices_ when a quad is too large; pieces off area are dropped.
-    bool splitLargeQuads(const Batch& b, const SDL_Rect& area);
-    std::vector<Vertex> split_;
-    std::vector<int> splitIndices_;
     struct Cached {
         std::weak_ptr<ImageData> image;
         SDL_Texture* texture = nullptr;

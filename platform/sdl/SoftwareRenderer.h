@@ -1,24 +1,26 @@
 #pragma once
-#include "SdlRenderer.h"
+#include <vector>
+
+#include "CpuRaster.h"
+#include "platform/RenderContext.h"
 
 namespace platform {
 
-// SDL's software renderer on an in-memory RGBA surface of the stage's size: headless
-// runs, screenshots and tests. It has no custom blend modes, so the inverting
-// filter flips the surface's pixels on the CPU.
-class SoftwareRenderer : public SdlRenderer {
+// The CPU renderer on an in-memory RGBA frame of the stage's size: headless runs,
+// screenshots, tests, and the window where no accelerated renderer exists. It draws
+// straight from the images' levels of detail and needs no video device.
+class SoftwareRenderer : public Renderer {
 public:
-    SoftwareRenderer() { splitAbove_ = 256; }
-    ~SoftwareRenderer() override;
     void drawFrame(const Stage& stage, const Sprite* nativeOverlay, double overlayScale) override;
     std::shared_ptr<ImageData> capture(const Stage& stage, const Sprite* nativeOverlay, double overlayScale) override;
-
-protected:
-    void invertArea(const SDL_Rect& area) override;
+    // The frame last drawn (RGBA8, width x height, rows of width * 4 bytes).
+    const std::vector<unsigned char>& pixels() const { return frame_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
 
 private:
-    bool ensureSurface(int w, int h);
-    SDL_Surface* surface_ = nullptr;
+    std::vector<unsigned char> frame_;
+    int width_ = 0, height_ = 0;
 };
 
 } // namespace platform

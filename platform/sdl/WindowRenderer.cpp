@@ -22,7 +22,12 @@ WindowRenderer::WindowRenderer(SDL_Window* window) : window_(window) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(sdl_, &info) == 0) {
         log(std::string("renderer: ") + info.name);
-        if (info.flags & SDL_RENDERER_SOFTWARE) splitAbove_ = 256;  // the same rasteriser as headless
+        if (info.flags & SDL_RENDERER_SOFTWARE) {
+            // SDL's software renderer draws to the window's surface; the CPU renderer
+            // does that faster itself.
+            software_ = true;
+            destroyRenderer();
+        }
     }
 }
 
@@ -50,6 +55,20 @@ WindowRenderer::Placement WindowRenderer::placementInWindow(int stageWidth, int 
 }
 
 void WindowRenderer::drawFrame(const Stage& stage, const Sprite* nativeOverlay, double overlayScale) {
+    draw(stage, nativeOverlay, overlayScale);
+    present();
+}
+
+void WindowRenderer::present() {
+    if (software_) SDL_UpdateWindowSurface(window_);
+    else if (sdl_) SDL_RenderPresent(sdl_);
+}
+
+void WindowRenderer::draw(const Stage& stage, const Sprite* nativeOverlay, double overlayScale) {
+    if (software_) {
+        drawOnCpu(stage, nativeOverlay, overlayScale);
+        return;
+    }
     if (!sdl_) return;
     int ow = 1, oh = 1;
     SDL_GetRendererOutputSize(sdl_, &ow, &oh);
@@ -57,24 +76,55 @@ void WindowRenderer::drawFrame(const Stage& stage, const Sprite* nativeOverlay, 
     double ox = std::floor((ow - stage.stageWidth * scale) / 2);
     double oy = std::floor((oh - stage.stageHeight * scale) / 2);
     SDL_Rect area{int(ox), int(oy), int(std::lround(stage.stageWidth * scale)), int(std::lround(stage.stageHeight * scale))};
-    Matrix view{scale, 0, 0, scale, ox, oy};
-    context.build(stage, nativeOverlay, overlayScale, view, Rectangle{ox, oy, double(area.w), double(area.h)});
-
     SDL_SetRenderTarget(sdl_, nullptr);
     SDL_RenderSetClipRect(sdl_, nullptr);
     SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
     SDL_RenderClear(sdl_);
+    Matrix view{scale, 0, 0, scale, ox, oy};
+    context.build(stage, nativeOverlay, overlayScale, view, Rectangle{ox, oy, double(area.w), double(area.h)});
     SDL_RenderSetClipRect(sdl_, &area);
     drawContext(area);
     SDL_RenderSetClipRect(sdl_, nullptr);
-    SDL_RenderPresent(sdl_);
+}
+
+void WindowRenderer::drawOnCpu(const Stage& stage, const Sprite* nativeOverlay, double overlayScale) {
+    if (!cpu_) cpu_ = std::make_unique<SoftwareRenderer>();
+    cpu_->drawFrame(stage, nativeOverlay, overlayScale);
+    SDL_Surface* out = SDL_GetWindowSurface(window_);
+    if (!out || cpu_->width() <= 0 || cpu_->height() <= 0) return;
+    const int w = cpu_->width(), h = cpu_->height();
+    const double scale = std::min(double(out->w) / w, double(out->h) / h);
+    SDL_Rect area{0, 0, std::min(out->w, int(std::lround(w * scale))), std::min(out->h, int(std::lround(h * scale)))};
+    area.x = (out->w - area.w) / 2;
+    area.y = (out->h - area.h) / 2;
+    if (SDL_MUSTLOCK(out)) SDL_LockSurface(out);
+    if (area.w != out->w || area.h != out->h) SDL_FillRect(out, nullptr, SDL_MapRGB(out->format, 0, 0, 0));
+    const Uint32 format = out->format->format;
+    PixelTarget target{static_cast<unsigned char*>(out->pixels), out->pitch, out->w, out->h};
+    RasterArea to{area.x, area.y, area.w, area.h};
+    if (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888) {
+        scaleFrame(cpu_->pixels().data(), w, h, target, to, true, scratch_);
+    } else if (format == SDL_PIXELFORMAT_ABGR8888 || format == SDL_PIXELFORMAT_BGR888) {
+        scaleFrame(cpu_->pixels().data(), w, h, target, to, false, scratch_);
+    } else {
+        // Any other surface format: SDL converts and scales.
+        if (SDL_MUSTLOCK(out)) SDL_UnlockSurface(out);
+        SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<unsigned char*>(cpu_->pixels().data()), w, h,
+                                                                32, w * 4, SDL_PIXELFORMAT_RGBA32);
+        if (frame) {
+            SDL_BlitScaled(frame, nullptr, out, &area);
+            SDL_FreeSurface(frame);
+        }
+        return;
+    }
+    if (SDL_MUSTLOCK(out)) SDL_UnlockSurface(out);
 }
 
 std::shared_ptr<ImageData> WindowRenderer::capture(const Stage& stage, const Sprite* nativeOverlay, double overlayScale) {
     if (!sdl_) return nullptr;
     int w = stage.stageWidth, h = stage.stageHeight;
     if (w <= 0 || h <= 0) return nullptr;
-    if (!fallback_ && SDL_RenderTargetSupported(sdl_)) {
+    if (!software_ && SDL_RenderTargetSupported(sdl_)) {
         int tw = 0, th = 0;
         if (target_ && (SDL_QueryTexture(target_, nullptr, nullptr, &tw, &th) != 0 || tw != w || th != h)) {
             SDL_DestroyTexture(target_);
@@ -98,8 +148,8 @@ std::shared_ptr<ImageData> WindowRenderer::capture(const Stage& stage, const Spr
             log(std::string("capture: ") + SDL_GetError());
         }
     }
-    if (!fallback_) fallback_ = std::make_unique<SoftwareRenderer>();
-    return fallback_->capture(stage, nativeOverlay, overlayScale);
+    if (!cpu_) cpu_ = std::make_unique<SoftwareRenderer>();
+    return cpu_->capture(stage, nativeOverlay, overlayScale);
 }
 
 } // namespace platform

@@ -5,15 +5,21 @@ namespace platform {
 
 class SoftwareRenderer;
 
-// The accelerated renderer of the play window. The logical stage is scaled to fit
-// the window (letterboxed, centred). Captures go through a render target of the
-// stage's size, or a software renderer where targets are unsupported.
+// The renderer of the play window. The logical stage is scaled to fit the window
+// (letterboxed, centred). On an accelerated renderer the batches go to the GPU at
+// the window's size, and captures through a render target of the stage's size. On
+// SDL's software renderer (no GPU) the frame is drawn on the CPU at the stage's
+// size and scaled once into the window's surface; captures are that frame.
 class WindowRenderer : public SdlRenderer {
 public:
     explicit WindowRenderer(SDL_Window* window);
     ~WindowRenderer() override;
-    bool ok() const { return sdl_ != nullptr; }
+    bool ok() const { return sdl_ != nullptr || software_; }
+    // draw, then present.
     void drawFrame(const Stage& stage, const Sprite* nativeOverlay, double overlayScale) override;
+    // Draws the frame into the window's back buffer; present() shows it.
+    void draw(const Stage& stage, const Sprite* nativeOverlay, double overlayScale);
+    void present();
     std::shared_ptr<ImageData> capture(const Stage& stage, const Sprite* nativeOverlay, double overlayScale) override;
     void reloadTextures() override;
 
@@ -24,8 +30,11 @@ public:
 
 private:
     SDL_Window* window_;
+    void drawOnCpu(const Stage& stage, const Sprite* nativeOverlay, double overlayScale);
     SDL_Texture* target_ = nullptr;
-    std::unique_ptr<SoftwareRenderer> fallback_;
+    bool software_ = false;  // no GPU: cpu_ draws the frames, scaled into the window's surface
+    std::unique_ptr<SoftwareRenderer> cpu_;
+    std::vector<unsigned char> scratch_;
 };
 
 } // namespace platform

@@ -29,6 +29,7 @@ App::~App() {
     nativeOverlay.reset();
     juggler.purge();
     timers_.clear();
+    preloader.reset();
     if (currentApp == this) currentApp = nullptr;
 }
 
@@ -73,16 +74,50 @@ void App::activate() {
     for (auto& fn : list) fn();
 }
 
+void App::preloadImages(std::vector<std::string> paths) {
+    if (!loadInSteps || preloadStarted_) return;
+    preloadStarted_ = true;
+    preloader = std::make_unique<ImagePreloader>(std::move(paths), preloadLevels);
+}
+
+void App::whenPreloaded(std::function<void()> fn) {
+    if (!preloader) {
+        fn();
+        return;
+    }
+    afterPreload_ = std::move(fn);
+}
+
+void App::finishPreloading() {
+    if (preloader) preloader->wait();
+    auto fn = std::move(afterPreload_);
+    afterPreload_ = nullptr;
+    if (fn) fn();
+    preloader.reset();  // what no loader took goes with it
+}
+
 void App::startFramework(std::function<std::shared_ptr<DisplayObject>()> rootFactory, int stageWidth, int stageHeight) {
     stage = std::make_shared<Stage>(stageWidth, stageHeight);
     running_ = true;
-    root = rootFactory ? rootFactory() : nullptr;
-    if (root) stage->addChild(root);
+    // While files are decoded the stage shows what is over it (the start image);
+    // the root comes when they are ready.
+    whenPreloaded([this, rootFactory] {
+        root = rootFactory ? rootFactory() : nullptr;
+        if (root) stage->addChild(root);
+    });
 }
 
 void App::stopFramework() { running_ = false; }
 
 void App::startFrameworkAgain() { running_ = true; }
+
+bool App::timerDue(double now) const {
+    for (const auto& t : timers_)
+        if (!t.cancelled && t.due <= now + 1e-9) return true;
+    return false;
+}
+
+double App::runtimeMsAfterStep() const { return clockSource ? clockSource() : (frames_ + 1) * (1000.0 / 60.0); }
 
 void App::runTimers() {
     const double now = runtimeMs();
@@ -106,6 +141,9 @@ void App::runTimers() {
 }
 
 void App::advanceFrame() {
+    // The waiting step runs once the files are ready, and before any runtime timer
+    // (the start image's 1000 ms) could run ahead of it.
+    if (afterPreload_ && (!preloader || preloader->done() || timerDue(runtimeMsAfterStep()))) finishPreloading();
     ++frames_;
     runTimers();
     if (running_) {

@@ -1,7 +1,6 @@
 #include "platform/RenderContext.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstring>
 #include <typeinfo>
@@ -23,40 +22,11 @@ bool sameRegion(const Rectangle& a, const Rectangle& b) {
 // than the last one does not clear much.
 constexpr size_t kGrowVertices = 256;
 
-// How far ahead the walk prefetches, and how much of each object from its x
-// (its values, render cache and an image's texture and quad cache).
-constexpr size_t kPrefetchAhead = 3;
-constexpr int kPrefetchBytes = 256;
-
 constexpr uint8_t kPlainImage = 1, kOther = 2;  // DisplayObject::renderKind_
 
-// Copies one quad's four vertices in 16-byte pieces (a plain memcpy of 80 bytes
-// may become a slow string move).
+// Vertex by vertex: one memcpy of the 80 bytes becomes a slow string move here.
 inline void copyQuad(Vertex* dst, const Vertex* src) {
-    static_assert(sizeof(Vertex) * 4 == 80);
-    auto* d = reinterpret_cast<unsigned char*>(dst);
-    auto* s = reinterpret_cast<const unsigned char*>(src);
-    unsigned char t0[16], t1[16], t2[16], t3[16], t4[16];
-    std::memcpy(t0, s, 16);
-    std::memcpy(t1, s + 16, 16);
-    std::memcpy(t2, s + 32, 16);
-    std::memcpy(t3, s + 48, 16);
-    std::memcpy(t4, s + 64, 16);
-    std::memcpy(d, t0, 16);
-    std::memcpy(d + 16, t1, 16);
-    std::memcpy(d + 32, t2, 16);
-    std::memcpy(d + 48, t3, 16);
-    std::memcpy(d + 64, t4, 16);
-}
-
-uint64_t bits(double v) { return std::bit_cast<uint64_t>(v); }
-
-// The eight values as last seen, bit for bit (equal bits give equal results).
-bool sameValues(const DisplayObject& c, const double* snapshot) {
-    return ((bits(c.x) ^ bits(snapshot[0])) | (bits(c.y) ^ bits(snapshot[1])) | (bits(c.pivotX) ^ bits(snapshot[2])) |
-            (bits(c.pivotY) ^ bits(snapshot[3])) | (bits(c.scaleX) ^ bits(snapshot[4])) |
-            (bits(c.scaleY) ^ bits(snapshot[5])) | (bits(c.rotation) ^ bits(snapshot[6])) |
-            (bits(c.alpha) ^ bits(snapshot[7]))) == 0;
+    for (int i = 0; i < 4; ++i) dst[i] = src[i];
 }
 
 // The level of detail for a quad of w x h mapped by m, with region of the image
@@ -110,6 +80,8 @@ void RenderContext::beginOverlay() {
 
 void RenderContext::finish() {
     closeBatch();
+    // Batches beyond this frame's keep their memory but no image.
+    for (size_t i = static_cast<size_t>(batchCount); i < batches.size(); ++i) batches[i].image.reset();
     int most = 0;
     for (int i = 0; i < batchCount; ++i) most = std::max(most, batches[i].quadCount());
     size_t need = static_cast<size_t>(most) * 6;
@@ -163,41 +135,25 @@ void RenderContext::build(const Stage& stage, const Sprite* overlay, double over
     finish();
 }
 
+bool RenderContext::valuesUnchanged(const DisplayObject& c) {
+    const auto& seen = c.renderCache_;
+    return c.x == seen.x && c.y == seen.y && c.pivotX == seen.pivotX && c.pivotY == seen.pivotY &&
+           c.scaleX == seen.scaleX && c.scaleY == seen.scaleY && c.rotation == seen.rotation && c.alpha == seen.alpha;
+}
+
 bool RenderContext::updateGlobal(const DisplayObject& c, const Matrix& parentGlobal, uint64_t parentVersion) {
     auto& rc = c.renderCache_;
-    const double rot = c.rotation;
-    const bool sameRotation = bits(rot) == bits(rc.rotation) && rc.version != 0;
-    if (parentVersion != 0 && rc.parentVersion == parentVersion && sameRotation &&
-        ((bits(c.x) ^ bits(rc.x)) | (bits(c.y) ^ bits(rc.y)) | (bits(c.pivotX) ^ bits(rc.pivotX)) |
-         (bits(c.pivotY) ^ bits(rc.pivotY)) | (bits(c.scaleX) ^ bits(rc.scaleX)) |
-         (bits(c.scaleY) ^ bits(rc.scaleY))) == 0) {
+    const bool sameRotation = rc.version != 0 && c.rotation == rc.rotation;
+    if (parentVersion != 0 && rc.parentVersion == parentVersion && sameRotation && c.x == rc.x && c.y == rc.y &&
+        c.pivotX == rc.pivotX && c.pivotY == rc.pivotY && c.scaleX == rc.scaleX && c.scaleY == rc.scaleY) {
         rc.alpha = c.alpha;
         return true;
     }
-    // A mere move under the same parent: only the translation changes (computed
-    // as below, so the result is the same to the bit).
-    if (parentVersion != 0 && rc.parentVersion == parentVersion && sameRotation &&
-        ((bits(c.pivotX) ^ bits(rc.pivotX)) | (bits(c.pivotY) ^ bits(rc.pivotY)) |
-         (bits(c.scaleX) ^ bits(rc.scaleX)) | (bits(c.scaleY) ^ bits(rc.scaleY))) == 0) {
-        const double a = c.scaleX * rc.cos, b = c.scaleX * rc.sin, cc = -c.scaleY * rc.sin, d = c.scaleY * rc.cos;
-        const double tx = c.x - c.pivotX * a - c.pivotY * cc, ty = c.y - c.pivotX * b - c.pivotY * d;
-        const Matrix& p = parentGlobal;
-        c.renderGlobal_.tx = tx * p.a + ty * p.c + p.tx;
-        c.renderGlobal_.ty = tx * p.b + ty * p.d + p.ty;
-        rc.x = c.x;
-        rc.y = c.y;
-        rc.alpha = c.alpha;
-        rc.version = nextVersion();
-        return false;
-    }
     // As transformationMatrix(), with the cosine and sine of an unchanged rotation kept.
     if (!sameRotation) {
-        rc.cos = 1;
-        rc.sin = 0;
-        if (rot != 0) {
-            rc.cos = std::cos(rot);
-            rc.sin = std::sin(rot);
-        }
+        rc.rotation = c.rotation;
+        rc.cos = rc.rotation == 0 ? 1 : std::cos(rc.rotation);
+        rc.sin = rc.rotation == 0 ? 0 : std::sin(rc.rotation);
     }
     Matrix m;
     m.a = c.scaleX * rc.cos;
@@ -208,9 +164,7 @@ bool RenderContext::updateGlobal(const DisplayObject& c, const Matrix& parentGlo
     m.ty = c.y - c.pivotX * m.b - c.pivotY * m.d;
     const Matrix g = m.concat(parentGlobal);
     Matrix& old = c.renderGlobal_;
-    if (rc.version == 0 || ((bits(g.a) ^ bits(old.a)) | (bits(g.b) ^ bits(old.b)) | (bits(g.c) ^ bits(old.c)) |
-                            (bits(g.d) ^ bits(old.d))) != 0)
-        rc.linearVersion = nextVersion();
+    if (rc.version == 0 || g.a != old.a || g.b != old.b || g.c != old.c || g.d != old.d) rc.linearVersion = nextVersion();
     old = g;
     rc.x = c.x;
     rc.y = c.y;
@@ -218,7 +172,6 @@ bool RenderContext::updateGlobal(const DisplayObject& c, const Matrix& parentGlo
     rc.pivotY = c.pivotY;
     rc.scaleX = c.scaleX;
     rc.scaleY = c.scaleY;
-    rc.rotation = rot;
     rc.alpha = c.alpha;
     rc.parentVersion = parentVersion;
     rc.version = nextVersion();
@@ -251,7 +204,6 @@ void RenderContext::renderChildren(const Sprite& sprite, const Matrix& global, d
     }
     const DisplayObjectPtr* const kids = sprite.children().data();
     const size_t n = sprite.children().size();
-    const uint64_t alphaBits = bits(alpha);
     const uint64_t frame = frame_;
     int drawn = 0, culled = 0;
     // The batch being filled, held in locals here (written back around every call
@@ -271,12 +223,6 @@ void RenderContext::renderChildren(const Sprite& sprite, const Matrix& global, d
         room = openRoom_;
     };
     for (size_t i = 0; i < n; ++i) {
-        // Each object is its own allocation: fetch what a frame reads of the ones
-        // a few places ahead while this one is drawn.
-        if (i + kPrefetchAhead < n) {
-            const char* ahead = reinterpret_cast<const char*>(&kids[i + kPrefetchAhead]->x);
-            for (int line = 0; line < kPrefetchBytes; line += 64) __builtin_prefetch(ahead + line);
-        }
         const DisplayObject& c = *kids[i];
         if (c.renderKind_ != kPlainImage) {
             if (c.renderKind_ == 0) c.renderKind_ = typeid(c) == typeid(Image) ? kPlainImage : kOther;
@@ -295,8 +241,8 @@ void RenderContext::renderChildren(const Sprite& sprite, const Matrix& global, d
         const auto& rc = img.renderCache_;
         const QuadCache& q = img.quadCache_;
         const Texture* tex = img.texture.get();
-        if (rc.parentVersion == version && sameValues(img, &rc.x) && tex && tex->render_.frame == frame &&
-            q.version == rc.version && q.texVersion == tex->render_.version && bits(q.alpha) == alphaBits &&
+        if (rc.parentVersion == version && valuesUnchanged(img) && tex && tex->render_.frame == frame &&
+            q.version == rc.version && q.texVersion == tex->render_.version && q.alpha == alpha &&
             q.color == img.color && q.smoothing == img.smoothing) {
             if (q.culled) {
                 ++culled;

@@ -61,6 +61,12 @@ std::shared_ptr<ImageData> halve(const ImageData& src) {
             unsigned char* q = &dst->rgba[(static_cast<size_t>(y) * dst->width + x) * 4];
             if (sa == 0) {
                 q[0] = q[1] = q[2] = q[3] = 0;
+            } else if (sa == 4 * 255) {
+                // four opaque pixels: the same rounding as below, without dividing
+                q[0] = static_cast<unsigned char>((sr / 255 + 2) >> 2);
+                q[1] = static_cast<unsigned char>((sg / 255 + 2) >> 2);
+                q[2] = static_cast<unsigned char>((sb / 255 + 2) >> 2);
+                q[3] = 255;
             } else {
                 q[0] = static_cast<unsigned char>((sr + sa / 2) / sa);
                 q[1] = static_cast<unsigned char>((sg + sa / 2) / sa);

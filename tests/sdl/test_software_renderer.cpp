@@ -81,8 +81,7 @@ TEST_F(SoftwareCapture, DrawsTheTreeAtTheStageSizeAndFollowsChanges) {
 }
 
 TEST(SoftwareRendererLarge, ImagesLargerThanTheStageDrawWhole) {
-    // SDL's software rasteriser breaks on triangles of about half a million pixels;
-    // the backend cuts such quads into pieces. Full-screen and rotated cases.
+    // Quads of more pixels than the stage, full-screen and rotated.
     struct Case { int w, h; double scale, rotation; };
     const Case cases[] = {{1080, 1920, 640.0 / 1080, 0}, {640, 1138, 1, 0}, {1024, 1024, 3, 0.3}, {900, 900, 1, 0}};
     for (const auto& c : cases) {

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/ImagePreloader.h"
 #include "platform/Juggler.h"
 #include "platform/Random.h"
 #include "platform/Services.h"
@@ -61,6 +62,22 @@ public:
     void activate();
     bool isActive() const { return active_; }
 
+    // --- start-up in steps ---
+    // Off by default (tests): the framework's root is made inside startFramework. The
+    // runner switches it on: the files named to preloadImages are decoded on a worker
+    // thread, and startFramework makes the stage at once but the root only at the
+    // start of the first frame after they are decoded (never after a runtime timer
+    // fell due), so what lies over the stage (the start image) is on screen first and
+    // the frames go on meanwhile.
+    bool loadInSteps = false;
+    bool preloadLevels = false;  // the worker also makes the levels of detail (a window draws them)
+    // Starts decoding (once per App; later calls do nothing).
+    void preloadImages(std::vector<std::string> paths);
+    // Waits for the worker and makes the root now, if it waits.
+    void finishPreloading();
+    bool rootWaiting() const { return static_cast<bool>(afterPreload_); }
+    std::unique_ptr<ImagePreloader> preloader;    // while preloading; ImageData::loadPng takes from it
+
     // --- display framework ---
     // Creates the stage (logical size) and its root, adds the root to the stage
     // (its onAddedToStage runs inside), and starts running frames.
@@ -94,6 +111,10 @@ public:
 private:
     struct Timer { int id; double due; std::function<void()> fn; bool cancelled; };
     void runTimers();
+    bool timerDue(double now) const;
+    double runtimeMsAfterStep() const;  // the runtime clock once this frame is counted
+    // Runs fn at once, or after the preloaded files are ready (see loadInSteps).
+    void whenPreloaded(std::function<void()> fn);
     std::vector<Timer> timers_;
     bool runningTimers_ = false;
     std::vector<int> cancelledWhileDue_;
@@ -103,6 +124,8 @@ private:
     bool running_ = false;
     bool quitRequested_ = false;
     long frames_ = 0;
+    bool preloadStarted_ = false;
+    std::function<void()> afterPreload_;
 };
 
 } // namespace platform

@@ -67,7 +67,7 @@ private:
     // (drawn inline), 2 anything else (through the render virtual).
     mutable uint8_t renderKind_ = 0;
     // What the render walk last computed for this object (see RenderContext):
-    // the eight values, bit for bit, its global matrix (renderGlobal_) was made
+    // the eight values its global matrix (renderGlobal_) was made
     // from (alpha too, so one comparison tells an unchanged object), the version
     // of the parent's global matrix it was made under, and its own version, new
     // whenever its global matrix is recomputed. The matrix is kept while the values

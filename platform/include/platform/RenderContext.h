@@ -166,6 +166,8 @@ private:
     void redrawImage(const class Image& img, const Matrix& parentGlobal, uint64_t parentVersion, double parentAlpha);
     void emitImage(const class Image& img, const Texture& tex, double parentAlpha);
     void checkTexture(const Texture& tex);
+    // The object's eight values are those its render cache was made from.
+    static bool valuesUnchanged(const DisplayObject& c);
     // Brings child's render cache up to date under parentGlobal; true when its
     // global matrix was kept.
     static bool updateGlobal(const DisplayObject& child, const Matrix& parentGlobal, uint64_t parentVersion);

@@ -13,6 +13,11 @@ namespace platform {
 // start-up class), runs frames until --frames or the window closes, feeds the
 // script, writes the screenshot / state, and quits (deactivate first).
 // Returns the process exit status: 0, 2 for a bad flag or script line, 1 otherwise.
-int runApp(int argc, char** argv, std::function<void(App&)> start);
+// The App loads in steps (App::loadInSteps): prepare(app), when given, runs before
+// the window opens, with the screen size, languages and store set, so the game can
+// name the files to decode meanwhile; the first frame (what start put over the
+// stage) is drawn before the root is made. Headless, the root is made before the
+// first frame's update, so runs stay the same frame for frame.
+int runApp(int argc, char** argv, std::function<void(App&)> start, std::function<void(App&)> prepare = nullptr);
 
 } // namespace platform

@@ -1,0 +1,148 @@
+// The game's scenes drawn in a window, as the play window draws them: the home
+// screen, a play level and the fight against gladiator 19 (the largest formation).
+//
+//   bench_scenes [--screen WxH] [--seconds S]
+//
+// For each scene the real game runs in a window of the screen's size (default
+// 1013 x 1800) with the runner's loop (fixed steps of 1/60 s by the wall clock, one
+// draw per loop with steps) for S seconds (default 5) after a second to settle, and
+// prints the draw time per frame (median, 95th percentile, max, in ms: building the
+// draw list and rasterising, without presenting) and the frames drawn per second.
+// Needs a display (for example xvfb-run -s "-screen 0 1200x2000x24"); SDL_RENDER_DRIVER
+// picks the renderer ("software" for SDL's software renderer, "opengl").
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "../platform/sdl/WindowRenderer.h"
+#include "Arena.h"
+#include "GameStage.h"
+#include "Quibbo.h"
+#include "StatistikObject.h"
+#include "platform/App.h"
+#include "platform/MemoryStore.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double msSince(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
+
+double percentile(std::vector<double> v, double p) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[static_cast<size_t>(p * (v.size() - 1) + 0.5)];
+}
+
+// One scene: a fresh game on the window, brought to the scene by enter(gs), then timed.
+void scene(SDL_Window* window, int w, int h, double seconds, const char* name,
+           const std::function<void(GameStage&)>& enter) {
+    platform::App app;
+    app.fullScreenWidth = w;
+    app.fullScreenHeight = h;
+    auto store = std::make_unique<platform::MemoryStore>();
+    // Past the first start, every first-time notice seen, every gladiator open.
+    store->seed(StatistikObject::storeName, StatistikObject::storeKey,
+                R"({"erfolg_gekauft": true, "erfolg_pausemenu": true, "erfolg_arena": true, "erfolg_naturtalent": true,
+                    "erfolg_falsch_sein": true, "gladiatoren_done": 25})");
+    app.store = std::move(store);
+    auto renderer = std::make_unique<platform::WindowRenderer>(window);
+    platform::WindowRenderer& r = *renderer;
+    app.renderer = std::move(renderer);
+    startQuibbo(app);
+    auto gs = std::dynamic_pointer_cast<GameStage>(app.root);
+    for (int i = 0; i < 240 && gs && !gs->aktiveKreis; ++i) app.advanceFrame();
+    if (!gs || !gs->aktiveKreis) {
+        std::printf("%-10s the game did not start\n", name);
+        return;
+    }
+    for (int i = 0; i < 120; ++i) app.advanceFrame();  // the start image is gone, the home screen built
+    enter(*gs);
+
+    const double frameMs = 1000.0 / 60.0;
+    std::vector<double> draws;
+    long drawn = 0;
+    auto last = Clock::now();
+    double acc = 0;
+    Clock::time_point start = Clock::now(), measured;
+    bool measuring = false;
+    const double overlayScale = double(app.stage->stageWidth) / w;
+    while (true) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {}
+        const auto now = Clock::now();
+        acc = std::min(acc + std::chrono::duration<double, std::milli>(now - last).count(), 4 * frameMs);
+        last = now;
+        int steps = 0;
+        while (acc >= frameMs && steps < 4) {
+            app.advanceFrame();
+            acc -= frameMs;
+            ++steps;
+        }
+        if (!measuring && msSince(start) >= 1000) {
+            measuring = true;
+            measured = Clock::now();
+            draws.clear();
+            drawn = 0;
+        }
+        if (measuring && msSince(measured) >= seconds * 1000) break;
+        if (steps > 0) {
+            const auto t = Clock::now();
+            r.draw(*app.stage, app.nativeOverlay.get(), overlayScale);
+            draws.push_back(msSince(t));
+            r.present();
+            ++drawn;
+        } else {
+            SDL_Delay(1);
+        }
+    }
+    const double wall = msSince(measured) / 1000;
+    std::printf("%-10s draw p50 %6.2f ms, p95 %6.2f ms, max %6.2f ms, %5.1f fps\n", name, percentile(draws, 0.5),
+                percentile(draws, 0.95), percentile(draws, 1.0), drawn / wall);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int w = 1013, h = 1800;
+    double seconds = 5;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        std::string a = argv[i];
+        if (a == "--screen") std::sscanf(argv[i + 1], "%dx%d", &w, &h);
+        else if (a == "--seconds") seconds = std::atof(argv[i + 1]);
+    }
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
+        return 1;
+    }
+    SDL_Window* window = SDL_CreateWindow("bench", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                          SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) {
+        std::fprintf(stderr, "no window: %s\n", SDL_GetError());
+        return 1;
+    }
+    const char* driver = std::getenv("SDL_RENDER_DRIVER");
+    std::printf("scenes in a %d x %d window, renderer %s\n", w, h, driver ? driver : "(SDL's choice)");
+    scene(window, w, h, seconds, "home", [](GameStage&) {});
+    scene(window, w, h, seconds, "play", [](GameStage& gs) {
+        gs.spielModus = "spielen";
+        gs.showLevel();
+    });
+    scene(window, w, h, seconds, "fight 19", [](GameStage& gs) {
+        gs.spielModus = "arena";
+        gs.hideLogo();
+        gs.showArena();
+        gs.arena->showArena("gladiator_19");
+        gs.createGladiatorTracker();
+    });
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return 0;
+}

@@ -1,0 +1,52 @@
+#pragma once
+#include <condition_variable>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/Texture.h"
+
+namespace platform {
+
+// Decodes image files on one worker thread, in the order given, while the main
+// thread opens the window and shows the start image. The worker only decodes into
+// fresh ImageData (and, if asked, makes their levels of detail); nothing else is
+// shared with it. The main thread takes each finished image once: ImageData::loadPng
+// asks the current App's preloader first, so the loaders of atlases and fonts use
+// the decoded pixels without knowing of it.
+class ImagePreloader {
+public:
+    // Starts decoding paths; withLevels also makes every level of detail.
+    ImagePreloader(std::vector<std::string> paths, bool withLevels);
+    ~ImagePreloader();  // waits for the worker
+    ImagePreloader(const ImagePreloader&) = delete;
+    ImagePreloader& operator=(const ImagePreloader&) = delete;
+
+    bool done() const;
+    void wait() const;
+    // The image of path, waiting for it if it is still being decoded; null when path
+    // was not preloaded, was taken already, or could not be decoded (the caller then
+    // loads it itself, which logs why).
+    std::shared_ptr<ImageData> take(const std::string& path);
+
+private:
+    void run(bool withLevels);
+    std::vector<std::string> paths_;
+    mutable std::mutex mutex_;
+    mutable std::condition_variable changed_;
+    std::map<std::string, std::shared_ptr<ImageData>> ready_;
+    size_t finished_ = 0;  // paths decoded (or failed) so far, in order
+    std::thread worker_;
+};
+
+// Decodes a PNG into RGBA8 without logging (any thread); null with error set on failure.
+std::shared_ptr<ImageData> decodePng(const std::string& path, std::string& error);
+// Readies the PNG decoder on the calling thread (before a worker decodes), and
+// lets a worker thread go of what the decoder kept for it (as it ends).
+void preparePngDecoding();
+void endPngDecodingThread();
+
+} // namespace platform

@@ -1,0 +1,238 @@
+#include "CpuRaster.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+namespace platform {
+
+namespace {
+
+// x * y / 255, rounded, for bytes.
+inline unsigned mul255(unsigned x, unsigned y) {
+    const unsigned t = x * y + 128;
+    return (t + (t >> 8)) >> 8;
+}
+
+struct Texels {
+    const uint32_t* data = nullptr;  // null: solid colour
+    int width = 0, height = 0;
+};
+
+// The range of k >= 0 (k < n) for which 0 <= start + step * k < 1.
+inline void unitRange(double start, double step, int n, int& lo, int& hi) {
+    if (step == 0) {
+        if (!(start >= 0 && start < 1)) hi = lo;
+        return;
+    }
+    double a = (0 - start) / step, b = (1 - start) / step;  // s = 0 at a, s = 1 at b
+    if (step > 0) {
+        lo = std::max(lo, static_cast<int>(std::max(0.0, std::ceil(a))));
+        hi = std::min(hi, static_cast<int>(std::min(double(n), std::ceil(b))));
+    } else {
+        lo = std::max(lo, static_cast<int>(std::max(0.0, std::floor(b) + 1)));
+        hi = std::min(hi, static_cast<int>(std::min(double(n), std::floor(a) + 1)));
+    }
+}
+
+void fillQuad(const Vertex* v, const Texels& tex, const PixelTarget& target, const RasterArea& area) {
+    // Corners: top-left v[0], top-right v[1], bottom-left v[2] (v[3] = v[1] + v[2] - v[0]).
+    const double x0 = v[0].x, y0 = v[0].y;
+    const double ex1 = v[1].x - x0, ey1 = v[1].y - y0, ex2 = v[2].x - x0, ey2 = v[2].y - y0;
+    const double det = ex1 * ey2 - ey1 * ex2;
+    if (!(std::fabs(det) > 1e-9)) return;
+    const double minX = std::min({v[0].x, v[1].x, v[2].x, v[3].x}), maxX = std::max({v[0].x, v[1].x, v[2].x, v[3].x});
+    const double minY = std::min({v[0].y, v[1].y, v[2].y, v[3].y}), maxY = std::max({v[0].y, v[1].y, v[2].y, v[3].y});
+    const int left = std::max({area.x, 0, static_cast<int>(std::floor(minX))});
+    const int right = std::min({area.x + area.w, target.width, static_cast<int>(std::ceil(maxX)) + 1});
+    const int top = std::max({area.y, 0, static_cast<int>(std::floor(minY))});
+    const int bottom = std::min({area.y + area.h, target.height, static_cast<int>(std::ceil(maxY)) + 1});
+    if (left >= right || top >= bottom) return;
+
+    // Screen point -> (s, t) in the unit square of the quad.
+    const double sx = ey2 / det, sy = -ex2 / det, tx = -ey1 / det, ty = ex1 / det;
+    // (s, t) -> texel coordinates.
+    const double tw = tex.width, th = tex.height;
+    const double fu0 = v[0].u * tw, fdu = (v[1].u - v[0].u) * tw;
+    const double fv0 = v[0].v * th, fdv = (v[2].v - v[0].v) * th;
+    const float dux = static_cast<float>(fdu * sx), dvx = static_cast<float>(fdv * tx);
+    const int maxU = tex.width - 1, maxV = tex.height - 1;
+
+    const unsigned tr = v[0].r, tg = v[0].g, tb = v[0].b, ta = v[0].a;
+    const bool plainTint = tr == 255 && tg == 255 && tb == 255 && ta == 255;
+    const int n = right - left;
+    for (int y = top; y < bottom; ++y) {
+        const double px = left + 0.5 - x0, py = y + 0.5 - y0;
+        const double s = px * sx + py * sy, t = px * tx + py * ty;
+        int lo = 0, hi = n;
+        unitRange(s, sx, n, lo, hi);
+        unitRange(t, tx, n, lo, hi);
+        if (lo >= hi) continue;
+        auto* dst = reinterpret_cast<uint32_t*>(target.pixels + static_cast<size_t>(y) * target.pitch) + left;
+        float fu = static_cast<float>(fu0 + fdu * (s + sx * lo)), fv = static_cast<float>(fv0 + fdv * (t + tx * lo));
+        for (int k = lo; k < hi; ++k, fu += dux, fv += dvx) {
+            unsigned r = tr, g = tg, b = tb, a = ta;
+            if (tex.data) {
+                const int iu = std::clamp(static_cast<int>(fu), 0, maxU);
+                const int iv = std::clamp(static_cast<int>(fv), 0, maxV);
+                uint32_t texel = tex.data[static_cast<size_t>(iv) * tex.width + iu];
+                unsigned char c[4];
+                std::memcpy(c, &texel, 4);
+                if (c[3] == 0) continue;
+                if (plainTint) {
+                    if (c[3] == 255) {
+                        dst[k] = texel;
+                        continue;
+                    }
+                    r = c[0], g = c[1], b = c[2], a = c[3];
+                } else {
+                    r = mul255(c[0], tr), g = mul255(c[1], tg), b = mul255(c[2], tb), a = mul255(c[3], ta);
+                }
+            }
+            unsigned char d[4];
+            std::memcpy(d, &dst[k], 4);
+            if (a == 255) {
+                d[0] = static_cast<unsigned char>(r), d[1] = static_cast<unsigned char>(g);
+                d[2] = static_cast<unsigned char>(b), d[3] = 255;
+            } else {
+                if (a == 0) continue;
+                const unsigned ia = 255 - a;
+                d[0] = static_cast<unsigned char>(mul255(r, a) + mul255(d[0], ia));
+                d[1] = static_cast<unsigned char>(mul255(g, a) + mul255(d[1], ia));
+                d[2] = static_cast<unsigned char>(mul255(b, a) + mul255(d[2], ia));
+                d[3] = static_cast<unsigned char>(a + mul255(d[3], ia));
+            }
+            std::memcpy(&dst[k], d, 4);
+        }
+    }
+}
+
+} // namespace
+
+void rasterizeBatch(const Batch& batch, const PixelTarget& target, const RasterArea& area) {
+    Texels tex;
+    if (batch.image) {
+        const ImageData& level = batch.image->level(batch.level);
+        if (level.width <= 0 || level.height <= 0 ||
+            level.rgba.size() < static_cast<size_t>(level.width) * level.height * 4)
+            return;
+        tex.data = reinterpret_cast<const uint32_t*>(level.rgba.data());
+        tex.width = level.width;
+        tex.height = level.height;
+    }
+    for (size_t q = 0; q + 3 < batch.vertices.size(); q += 4) fillQuad(&batch.vertices[q], tex, target, area);
+}
+
+void invertPixels(const PixelTarget& target, const RasterArea& area) {
+    const int x0 = std::max(area.x, 0), x1 = std::min(area.x + area.w, target.width);
+    const int y0 = std::max(area.y, 0), y1 = std::min(area.y + area.h, target.height);
+    for (int y = y0; y < y1; ++y) {
+        auto* p = reinterpret_cast<uint32_t*>(target.pixels + static_cast<size_t>(y) * target.pitch);
+        uint32_t colour;
+        const unsigned char mask[4] = {255, 255, 255, 0};
+        std::memcpy(&colour, mask, 4);
+        for (int x = x0; x < x1; ++x) p[x] ^= colour;
+    }
+}
+
+void rasterizeContext(const RenderContext& ctx, const PixelTarget& target, const RasterArea& area) {
+    const unsigned char fill[4] = {static_cast<unsigned char>(ctx.clearColor >> 16),
+                                   static_cast<unsigned char>(ctx.clearColor >> 8),
+                                   static_cast<unsigned char>(ctx.clearColor), 255};
+    uint32_t colour;
+    std::memcpy(&colour, fill, 4);
+    const int x0 = std::max(area.x, 0), x1 = std::min(area.x + area.w, target.width);
+    const int y0 = std::max(area.y, 0), y1 = std::min(area.y + area.h, target.height);
+    for (int y = y0; y < y1; ++y) {
+        auto* p = reinterpret_cast<uint32_t*>(target.pixels + static_cast<size_t>(y) * target.pitch);
+        std::fill(p + x0, p + std::max(x0, x1), colour);
+    }
+    for (int i = 0; i < ctx.overlayFirst && i < ctx.batchCount; ++i) rasterizeBatch(ctx.batches[i], target, area);
+    if (ctx.invert) invertPixels(target, area);
+    for (int i = ctx.overlayFirst; i < ctx.batchCount; ++i) rasterizeBatch(ctx.batches[i], target, area);
+}
+
+} // namespace platform
+
+namespace platform {
+
+namespace {
+// For each output index: the first of the two source samples and the weight (0..256)
+// of the second, pixel centres mapped onto pixel centres.
+struct Tap {
+    int first;
+    unsigned weight;
+};
+std::vector<Tap> taps(int from, int to) {
+    std::vector<Tap> t(static_cast<size_t>(std::max(to, 0)));
+    const double ratio = double(from) / to;
+    for (int i = 0; i < to; ++i) {
+        const double s = std::clamp((i + 0.5) * ratio - 0.5, 0.0, double(from - 1));
+        int first = std::min(static_cast<int>(s), std::max(from - 2, 0));
+        t[i] = Tap{first, static_cast<unsigned>(std::lround((s - first) * 256))};
+        if (from == 1) t[i] = Tap{0, 0};
+    }
+    return t;
+}
+} // namespace
+
+void scaleFrame(const unsigned char* src, int sw, int sh, const PixelTarget& target, const RasterArea& to, bool bgra,
+                std::vector<unsigned char>& scratch) {
+    if (sw <= 0 || sh <= 0 || to.w <= 0 || to.h <= 0) return;
+    // Rows first: each source row widened to the target's width (and byte order).
+    const std::vector<Tap> across = taps(sw, to.w), down = taps(sh, to.h);
+    const size_t rowBytes = static_cast<size_t>(to.w) * 4;
+    scratch.resize(rowBytes * sh);
+    const int next = sw > 1 ? 1 : 0;
+    const uint32_t opaque = 0xFF000000u;  // alpha, the fourth byte on a little-endian machine
+    for (int y = 0; y < sh; ++y) {
+        const auto* in = reinterpret_cast<const uint32_t*>(src + static_cast<size_t>(y) * sw * 4);
+        auto* out = reinterpret_cast<uint32_t*>(scratch.data() + rowBytes * y);
+        int x = 0;
+#ifdef __SSE2__
+        // Two target pixels at a time, their eight channels in 16-bit lanes.
+        const __m128i zero = _mm_setzero_si128(), alpha = _mm_set1_epi32(static_cast<int>(opaque));
+        for (; x + 1 < to.w; x += 2) {
+            const Tap a0 = across[x], a1 = across[x + 1];
+            const __m128i p = _mm_unpacklo_epi8(
+                _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(in[a0.first])),
+                                   _mm_cvtsi32_si128(static_cast<int>(in[a1.first]))), zero);
+            const __m128i q = _mm_unpacklo_epi8(
+                _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(in[a0.first + next])),
+                                   _mm_cvtsi32_si128(static_cast<int>(in[a1.first + next]))), zero);
+            const short w0 = static_cast<short>(a0.weight), w1 = static_cast<short>(a1.weight);
+            const __m128i w = _mm_set_epi16(w1, w1, w1, w1, w0, w0, w0, w0);
+            const __m128i iw = _mm_sub_epi16(_mm_set1_epi16(256), w);
+            __m128i v = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(p, iw), _mm_mullo_epi16(q, w)), 8);
+            if (bgra) {
+                v = _mm_shufflelo_epi16(v, _MM_SHUFFLE(3, 0, 1, 2));
+                v = _mm_shufflehi_epi16(v, _MM_SHUFFLE(3, 0, 1, 2));
+            }
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(out + x), _mm_or_si128(_mm_packus_epi16(v, zero), alpha));
+        }
+#endif
+        for (; x < to.w; ++x) {
+            // Two channels at a time: bytes 0 and 2, then bytes 1 and 3, each in 16-bit lanes.
+            const uint32_t p = in[across[x].first], q = in[across[x].first + next];
+            const uint32_t w = across[x].weight, iw = 256 - w;
+            const uint32_t even = (((p & 0x00FF00FFu) * iw + (q & 0x00FF00FFu) * w) >> 8) & 0x00FF00FFu;
+            const uint32_t odd = ((((p >> 8) & 0x00FF00FFu) * iw + ((q >> 8) & 0x00FF00FFu) * w)) & 0xFF00FF00u;
+            uint32_t v = even | odd | opaque;
+            if (bgra) v = (v & 0xFF00FF00u) | ((v & 0xFFu) << 16) | ((v >> 16) & 0xFFu);
+            out[x] = v;
+        }
+    }
+    // Then columns: each target row mixes two widened rows with one weight.
+    for (int y = 0; y < to.h; ++y) {
+        const unsigned char* a = scratch.data() + rowBytes * down[y].first;
+        const unsigned char* c = sh > 1 ? a + rowBytes : a;
+        unsigned char* out = target.pixels + static_cast<size_t>(to.y + y) * target.pitch + static_cast<size_t>(to.x) * 4;
+        const unsigned w = down[y].weight, iw = 256 - w;
+        for (size_t i = 0; i < rowBytes; ++i) out[i] = static_cast<unsigned char>((a[i] * iw + c[i] * w) >> 8);
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,98 @@
+// Start-up in steps (as the runner starts the game): the start image is up before
+// the root exists, and the game that follows is the one a start in one go builds.
+#include <gtest/gtest.h>
+
+#include "CoreGame.h"
+#include "Quibbo.h"
+#include "platform/SdlBackends.h"
+
+using namespace core_test;
+
+namespace {
+
+// What a run left to compare (one App exists at a time).
+struct Seen {
+    std::shared_ptr<platform::ImageData> first, home;
+    nlohmann::json state;
+    long frames = 0;
+};
+
+void start(kit::TestApp& t, bool inSteps) {
+    t.app.renderer = platform::makeSoftwareRenderer();
+    t.app.loadInSteps = inSteps;
+    seedRecord(t, gespeichert());
+    if (inSteps) preloadQuibbo(t.app);
+    startQuibbo(t.app);
+}
+
+void finish(kit::TestApp& t, int frames, Seen& seen) {
+    t.stepFrames(frames);
+    seen.home = t.app.captureStage();
+    seen.state = t.app.stateSnapshot();
+    seen.state.erase("frame");
+    seen.frames = t.app.frameCount();
+}
+
+bool samePixels(const std::shared_ptr<platform::ImageData>& a, const std::shared_ptr<platform::ImageData>& b) {
+    return a && b && a->width == b->width && a->height == b->height && a->rgba == b->rgba;
+}
+
+}  // namespace
+
+TEST(StartUpInSteps, StartImageFirstThenTheSameHomeScreenAsAStartInOneGo) {
+    Seen once, steps;
+    int late = 0;
+    {
+        kit::TestApp t;
+        start(t, true);
+        // The stage is there, the root not yet: the white screen with the start image shows.
+        ASSERT_TRUE(t.app.stage);
+        EXPECT_FALSE(t.app.root);
+        EXPECT_EQ(t.app.nativeOverlay->numChildren(), 2);
+        steps.first = t.app.captureStage();
+        // Frames go on while the files decode; the root comes before the start image goes.
+        int advances = 0;
+        while (!t.app.root) {
+            ASSERT_EQ(t.app.nativeOverlay->numChildren(), 2) << "start image removed before the root existed";
+            t.stepFrames(1);
+            ++advances;
+            ASSERT_LE(advances, 61);
+        }
+        // The root was made at the start of the last of those frames: from then on the
+        // two runs are the same frame for frame.
+        late = advances - 1;
+        finish(t, 200 - 1, steps);
+    }
+    {
+        kit::TestApp t;
+        start(t, false);
+        once.first = t.app.captureStage();
+        finish(t, 200, once);
+    }
+    EXPECT_TRUE(samePixels(once.first, steps.first)) << "the first frame is the start image in both";
+    EXPECT_EQ(once.state["spielModus"], "home");
+    EXPECT_EQ(once.state, steps.state);
+    EXPECT_EQ(steps.frames, once.frames + late);
+    EXPECT_TRUE(samePixels(once.home, steps.home));
+}
+
+TEST(StartUpInSteps, FinishingAtOnceMakesTheRootBeforeTheFirstUpdate) {
+    // What the headless runner does: the same game, frame for frame.
+    Seen once, steps;
+    {
+        kit::TestApp t;
+        start(t, true);
+        t.app.finishPreloading();
+        ASSERT_TRUE(t.app.root);
+        EXPECT_FALSE(t.app.preloader);
+        finish(t, 150, steps);
+    }
+    {
+        kit::TestApp t;
+        start(t, false);
+        finish(t, 150, once);
+    }
+    EXPECT_EQ(once.state, steps.state);
+    EXPECT_EQ(once.frames, steps.frames);
+    EXPECT_TRUE(samePixels(once.home, steps.home));
+}

@@ -1,0 +1,104 @@
+// The CPU rasteriser of the software backends: coverage, tint and blending of quads,
+// and the one scaling pass into a window's surface.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "../../platform/sdl/CpuRaster.h"
+
+using namespace platform;
+
+namespace {
+
+struct Canvas {
+    int w, h;
+    std::vector<unsigned char> px;
+    Canvas(int w_, int h_, unsigned char fill = 255) : w(w_), h(h_), px(static_cast<size_t>(w_) * h_ * 4, fill) {}
+    PixelTarget target() { return PixelTarget{px.data(), w * 4, w, h}; }
+    const unsigned char* at(int x, int y) const { return &px[(static_cast<size_t>(y) * w + x) * 4]; }
+};
+
+// A w x h quad at (x, y) rotated by `angle` about its top-left corner, one colour.
+Batch quad(double x, double y, double w, double h, double angle, uint8_t r, uint8_t g, uint8_t b, uint8_t a,
+           std::shared_ptr<ImageData> image = nullptr) {
+    Batch batch;
+    batch.image = std::move(image);
+    const double c = std::cos(angle), s = std::sin(angle);
+    auto v = [&](double qx, double qy, float u, float tv) {
+        return Vertex{static_cast<float>(x + qx * c - qy * s), static_cast<float>(y + qx * s + qy * c), r, g, b, a, u, tv};
+    };
+    batch.vertices = {v(0, 0, 0, 0), v(w, 0, 1, 0), v(0, h, 0, 1), v(w, h, 1, 1)};
+    return batch;
+}
+
+}  // namespace
+
+TEST(CpuRaster, QuadsCoverTheirPixelsAndBlendWithStraightAlpha) {
+    auto halfGreen = std::make_shared<ImageData>();
+    halfGreen->width = 2;
+    halfGreen->height = 1;
+    halfGreen->rgba = {0, 255, 0, 128, 0, 0, 0, 0};  // left texel half green, right one transparent
+    struct Case {
+        const char* what;
+        Batch batch;
+        int x, y;
+        int r, g, b;
+    };
+    const Case cases[] = {
+        {"opaque solid", quad(2, 2, 4, 4, 0, 255, 0, 0, 255), 3, 3, 255, 0, 0},
+        {"outside it", quad(2, 2, 4, 4, 0, 255, 0, 0, 255), 6, 3, 255, 255, 255},
+        {"half alpha over white", quad(2, 2, 4, 4, 0, 255, 0, 0, 128), 3, 3, 255, 127, 127},
+        {"texel times tint", quad(0, 0, 8, 8, 0, 255, 255, 255, 255, halfGreen), 1, 1, 127, 255, 127},
+        {"tinted texel", quad(0, 0, 8, 8, 0, 0, 0, 0, 255, halfGreen), 1, 1, 127, 127, 127},
+        {"transparent texel", quad(0, 0, 8, 8, 0, 0, 0, 0, 255, halfGreen), 6, 1, 255, 255, 255},
+        // a 6 px square turned 45 degrees about (8, 1): its far corner lies near (8, 9.5)
+        {"rotated, inside", quad(8, 1, 6, 6, M_PI / 4, 0, 0, 255, 255), 8, 6, 0, 0, 255},
+        {"rotated, bounding box corner", quad(8, 1, 6, 6, M_PI / 4, 0, 0, 255, 255), 4, 2, 255, 255, 255},
+        {"off the target", quad(-20, -20, 10, 10, 0, 0, 0, 0, 255), 0, 0, 255, 255, 255},
+    };
+    for (const auto& c : cases) {
+        Canvas canvas(16, 12);
+        rasterizeBatch(c.batch, canvas.target(), RasterArea{0, 0, 16, 12});
+        const unsigned char* p = canvas.at(c.x, c.y);
+        EXPECT_NEAR(p[0], c.r, 1) << c.what;
+        EXPECT_NEAR(p[1], c.g, 1) << c.what;
+        EXPECT_NEAR(p[2], c.b, 1) << c.what;
+        EXPECT_EQ(p[3], 255) << c.what;
+    }
+    // Nothing is drawn outside the area it is given.
+    Canvas canvas(16, 12);
+    rasterizeBatch(quad(0, 0, 16, 12, 0, 0, 0, 0, 255), canvas.target(), RasterArea{4, 4, 4, 4});
+    EXPECT_EQ(canvas.at(3, 4)[0], 255);
+    EXPECT_EQ(canvas.at(4, 4)[0], 0);
+    EXPECT_EQ(canvas.at(7, 7)[0], 0);
+    EXPECT_EQ(canvas.at(8, 7)[0], 255);
+}
+
+TEST(CpuRaster, ScalingIntoAWindowIsBilinearInTheWindowsByteOrderAndStaysInItsRectangle) {
+    // A frame of two pixels, red and blue, widened to 8 x 2 in the middle of a 10 x 4 target.
+    const std::vector<unsigned char> frame = {255, 0, 0, 255, 0, 0, 255, 255};
+    std::vector<unsigned char> scratch;
+    for (bool bgra : {false, true}) {
+        Canvas canvas(10, 4, 7);
+        scaleFrame(frame.data(), 2, 1, canvas.target(), RasterArea{1, 1, 8, 2}, bgra, scratch);
+        const int red = bgra ? 2 : 0, blue = bgra ? 0 : 2;
+        for (int y = 1; y <= 2; ++y) {
+            EXPECT_EQ(canvas.at(1, y)[red], 255) << bgra;
+            EXPECT_EQ(canvas.at(1, y)[blue], 0) << bgra;
+            EXPECT_EQ(canvas.at(8, y)[red], 0) << bgra;
+            EXPECT_EQ(canvas.at(8, y)[blue], 255) << bgra;
+            EXPECT_EQ(canvas.at(4, y)[3], 255) << bgra;
+            // between the two source centres the colours mix
+            EXPECT_GT(canvas.at(4, y)[red], 100) << bgra;
+            EXPECT_GT(canvas.at(5, y)[blue], 100) << bgra;
+            EXPECT_LT(canvas.at(4, y)[red] + canvas.at(4, y)[blue], 260) << bgra;
+        }
+        for (int x = 0; x < 10; ++x) {
+            EXPECT_EQ(canvas.at(x, 0)[0], 7) << "row above";
+            EXPECT_EQ(canvas.at(x, 3)[0], 7) << "row below";
+        }
+        EXPECT_EQ(canvas.at(0, 1)[0], 7);
+        EXPECT_EQ(canvas.at(9, 2)[0], 7);
+    }
+}

@@ -1,0 +1,86 @@
+// A frame of the game captured on the accelerated renderer and on the CPU renderer
+// looks the same. Needs a display with GL (for example under xvfb-run, where mesa's
+// llvmpipe draws); skipped without one. Under a display, run it with
+// ASAN_OPTIONS=detect_leaks=0: the GL driver keeps allocations to the end.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdlib>
+
+#include "../../platform/sdl/WindowRenderer.h"
+#include "core/CoreGame.h"
+#include "platform/SdlBackends.h"
+
+using namespace core_test;
+
+namespace {
+
+struct Difference {
+    double mean = 0;       // mean absolute difference per channel
+    double far = 0;        // share of pixels with a channel off by more than 64
+};
+
+Difference compare(const platform::ImageData& a, const platform::ImageData& b) {
+    Difference d;
+    long far = 0;
+    double sum = 0;
+    for (size_t i = 0; i < a.rgba.size(); i += 4) {
+        int most = 0;
+        for (int c = 0; c < 3; ++c) {
+            const int diff = std::abs(a.rgba[i + c] - b.rgba[i + c]);
+            sum += diff;
+            most = std::max(most, diff);
+        }
+        if (most > 64) ++far;
+    }
+    const double pixels = a.rgba.size() / 4.0;
+    d.mean = sum / (pixels * 3);
+    d.far = far / pixels;
+    return d;
+}
+
+}  // namespace
+
+TEST(GlAndSoftware, TheSameFrameCapturedOnBothLooksTheSame) {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) GTEST_SKIP() << "no display: run under xvfb-run to compare with GL";
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_OVERRIDE);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no X11 video: " << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("gl", 0, 0, 640, 960, SDL_WINDOW_HIDDEN);
+    if (!window) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        GTEST_SKIP() << "no window: " << SDL_GetError();
+    }
+    {
+        auto gl = std::make_unique<platform::WindowRenderer>(window);
+        SDL_RendererInfo info{};
+        const bool accelerated = gl->sdlRenderer() && SDL_GetRendererInfo(gl->sdlRenderer(), &info) == 0 &&
+                                 !(info.flags & SDL_RENDERER_SOFTWARE);
+        if (accelerated) {
+            kit::TestApp t;
+            auto* glRenderer = gl.get();
+            t.app.renderer = std::move(gl);
+            // The home screen in the dark scheme (the inverting pass) with its circles and texts.
+            auto gs = startWorld(t, {{"lastColorMode", "dark"}});
+            t.stepSeconds(3);
+            auto onGl = glRenderer->capture(*t.app.stage, nullptr, 1);
+            auto onCpu = platform::makeSoftwareRenderer()->capture(*t.app.stage, nullptr, 1);
+            ASSERT_TRUE(onGl && onCpu);
+            ASSERT_EQ(onGl->width, onCpu->width);
+            ASSERT_EQ(onGl->height, onCpu->height);
+            const Difference d = compare(*onGl, *onCpu);
+            // Edges are sampled differently (linear on the GPU, nearest texel on the CPU).
+            EXPECT_LT(d.mean, 3.0) << info.name;
+            EXPECT_LT(d.far, 0.01) << info.name;
+        }
+        if (!accelerated) {
+            gl.reset();
+            SDL_DestroyWindow(window);
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            GTEST_SKIP() << "no accelerated renderer on this display";
+        }
+    }
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}

@@ -1,0 +1,41 @@
+// Images decoded ahead on a worker thread and taken by the loaders on the main thread.
+#include <gtest/gtest.h>
+
+#include "kit/Fixtures.h"
+#include "kit/LogCapture.h"
+#include "kit/TestApp.h"
+#include "platform/ImagePreloader.h"
+#include "platform/Texture.h"
+
+using namespace platform;
+
+TEST(ImagePreloader, LoadersTakeEachDecodedImageOnceAndFallBackToDecodingThemselves) {
+    kit::TempDir dir;
+    ASSERT_TRUE(kit::writePng(dir.file("a.png"), 4, 2, 0xFF0000FF));
+    ASSERT_TRUE(kit::writePng(dir.file("b.png"), 8, 8, 0x00FF0080));
+    kit::TestApp t;
+    t.app.loadInSteps = true;
+    t.app.preloadLevels = true;
+    t.app.preloadImages({dir.file("a.png"), dir.file("sub/../b.png"), dir.file("missing.png")});
+    ASSERT_TRUE(t.app.preloader);
+    t.app.preloadImages({dir.file("other.png")});  // only the first list counts
+
+    auto b = ImageData::loadPng(dir.file("b.png"));  // another spelling of the same file
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->width, 8);
+    EXPECT_EQ(b->rgba[1], 0xFF);
+    EXPECT_EQ(b->rgba[3], 0x80);
+    auto a = t.app.preloader->take(dir.file("a.png"));
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->width, 4);
+    EXPECT_EQ(a->rgba[0], 0xFF);
+    EXPECT_FALSE(t.app.preloader->take(dir.file("a.png"))) << "taken once";
+    EXPECT_FALSE(t.app.preloader->take(dir.file("c.png"))) << "never preloaded";
+
+    // A file the worker could not decode is loaded (and its fault logged) by the loader.
+    kit::LogCapture log;
+    EXPECT_FALSE(ImageData::loadPng(dir.file("missing.png")));
+    EXPECT_TRUE(log.contains("missing.png")) << log.all();
+    t.app.preloader->wait();
+    EXPECT_TRUE(t.app.preloader->done());
+}
