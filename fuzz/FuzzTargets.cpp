@@ -74,6 +74,7 @@ std::string recordHolds(const StatistikObject& s) {
         const bool* flag = s.flagFeld(erfolgskatalog::flagName(n));
         if (!flag) return std::string("no flag for ") + std::to_string(n);
         if (seen.count(n) && !*flag) return "earned order lists " + std::to_string(n) + " but its flag is false";
+        if (*flag && !seen.count(n)) return "flag of " + std::to_string(n) + " is held but the earned order lacks it";
     }
     if (s.gladiatoren_done < 1 || s.gladiatoren_done > 26) return "gladiatoren_done outside 1..26";
     if (s.lastColorMode != "light" && s.lastColorMode != "dark") return "lastColorMode " + s.lastColorMode;

@@ -311,8 +311,11 @@ bool StatistikObject::setStatistiksFromJSON(const std::string& JSON_) {
 }
 
 void StatistikObject::gleicheFlagsUndReihenfolgeAb() {
+    // The load has already dropped repeats and numbers outside 0..69.
     int gesetzt = 0;
+    std::vector<bool> gelistet(erfolgskatalog::kAnzahl, false);
     for (int n : erfolgsReihenfolge) {
+        if (n >= 0 && n < erfolgskatalog::kAnzahl) gelistet[n] = true;
         bool* flag = flagFeld(erfolgskatalog::flagName(n));
         if (flag && !*flag) {
             *flag = true;
@@ -322,6 +325,19 @@ void StatistikObject::gleicheFlagsUndReihenfolgeAb() {
     if (gesetzt > 0)
         melde("the earned order lists " + std::to_string(gesetzt) +
               " achievements whose flag was false; their flags are set, so none is earned twice");
+    // A flag that is set but missing from the order could never be earned
+    // again, so the count would stay short for good: append it.
+    std::string angehaengt;
+    int anzahl = 0;
+    for (int n = 0; n < erfolgskatalog::kAnzahl; ++n) {
+        const bool* flag = flagFeld(erfolgskatalog::flagName(n));
+        if (!flag || !*flag || gelistet[n]) continue;
+        erfolgsReihenfolge.push_back(n);
+        angehaengt += (anzahl++ ? ", " : "") + std::to_string(n);
+    }
+    if (anzahl > 0)
+        melde("held achievements missing from the earned order were appended (" + std::to_string(anzahl) +
+              "): " + angehaengt);
 }
 
 std::string StatistikObject::getJASONString() const {

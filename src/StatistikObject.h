@@ -159,7 +159,9 @@ public:
 
     // Restores the record from the store; writes the defaults when nothing is
     // stored. A damaged text is kept aside and logged; each bad key keeps its
-    // default. Afterwards every number of the earned order has its flag set. A store that can't
+    // default. Afterwards flags and earned order agree: every number of the
+    // order has its flag set, and every set flag missing from the order is
+    // appended to it in number order. A store that can't
     // be read, or a damaged text that could not be kept aside, turns saving off for
     // this run so nothing is written over it. Only the constructor calls it.
     void readDatasFromDevice();
@@ -196,7 +198,8 @@ private:
     // still taken).
     bool setStatistiksFromJSON(const std::string& JSON_);
     // Every number of the earned order gets its flag set, so no achievement in
-    // the order can be granted (and appended) again.
+    // the order can be granted (and appended) again; every set flag whose
+    // number is missing is appended after the stored order, lowest first.
     void gleicheFlagsUndReihenfolgeAb();
 
     bool speichernAus_ = false;          // the stored record must not be overwritten this run

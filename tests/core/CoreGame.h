@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ErfolgsKatalog.h"
 #include "GameStage.h"
 #include "StatistikObject.h"
 #include "kit/TestApp.h"
@@ -12,10 +13,20 @@
 
 namespace core_test {
 
-// A stored record that says "not the first start" (achievement 0 held), plus extras.
+// A stored record that says "not the first start" (achievement 0 held), plus
+// extras. Unless the extras give an earned order, the record lists every
+// achievement whose flag it sets, lowest first, as a saved record would.
 inline std::string gespeichert(nlohmann::json extra = nlohmann::json::object()) {
     nlohmann::json j = {{"erfolg_gekauft", true}};
     j.update(extra);
+    if (!j.contains("erfolgsReihenfolge")) {
+        nlohmann::json reihe = nlohmann::json::array();
+        for (int n = 0; n < erfolgskatalog::kAnzahl; ++n) {
+            auto it = j.find(erfolgskatalog::flagName(n));
+            if (it != j.end() && *it == true) reihe.push_back(n);
+        }
+        j["erfolgsReihenfolge"] = reihe;
+    }
     return j.dump();
 }
 

@@ -189,7 +189,7 @@ TEST(StartUp, StoredDarkWithoutAchievementTwoStartsLightBeforeAnyNotice) {
     EXPECT_FALSE(root->filter);
     EXPECT_EQ(root->STATS->lastColorMode, "light");
     EXPECT_FALSE(root->STATS->erfolg_darkside);
-    EXPECT_TRUE(root->STATS->erfolgsReihenfolge.empty());
+    EXPECT_EQ(root->STATS->erfolgsReihenfolge, std::vector<int>{0});  // 2 is not granted
     EXPECT_EQ(root->SOUND->currentTheme, "thema_3");
     EXPECT_TRUE(log.contains("dark")) << log.all();
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "CoreGame.h"
+#include "ErfolgsKatalog.h"
 #include "kit/LogCapture.h"
 #include "platform/Store.h"
 
@@ -52,6 +53,9 @@ TEST(Statistik, FirstStartWritesEveryKeyWithItsDefaultBeforeTheConstructorReturn
 TEST(Statistik, RoundTripRestoresAllButTheCurrentGame) {
     kit::TestApp t;
     json gespeichert;
+    // every flag is set below, so all 70 numbers are earned: an order unlike the ascending one
+    std::vector<int> reihe;
+    for (int k = 69; k >= 0; --k) reihe.push_back(k);
     {
         StatistikObject a;
         // give every field a value of its own
@@ -66,7 +70,7 @@ TEST(Statistik, RoundTripRestoresAllButTheCurrentGame) {
         }
         a.gladiatoren_done = 7;
         a.lastColorMode = "dark";
-        a.erfolgsReihenfolge = {5, 3, 0};
+        a.erfolgsReihenfolge = reihe;
         a.saveDatasOnDevice();
         gespeichert = json::parse(a.getJASONString());
     }
@@ -78,7 +82,7 @@ TEST(Statistik, RoundTripRestoresAllButTheCurrentGame) {
     }
     EXPECT_EQ(b.spielzeit_aktuell, 0);
     EXPECT_FALSE(b.rechtsUnten);
-    EXPECT_EQ(b.erfolgsReihenfolge, (std::vector<int>{5, 3, 0}));
+    EXPECT_EQ(b.erfolgsReihenfolge, reihe);
     EXPECT_EQ(b.lastColorMode, "dark");
 }
 
@@ -145,7 +149,7 @@ TEST(Statistik, DamagedRecordIsKeptAsideAndEachBadKeyFallsBack) {
          [](const StatistikObject& s) { EXPECT_EQ(s.erfolgsReihenfolge, (std::vector<int>{3, 5, 69})); }},
         {"order not a list", R"({"erfolgsReihenfolge": 4, "erfolg_arena": true})",
          [](const StatistikObject& s) {
-             EXPECT_TRUE(s.erfolgsReihenfolge.empty());
+             EXPECT_EQ(s.erfolgsReihenfolge, std::vector<int>{65});  // rebuilt from the flag that is held
              EXPECT_TRUE(s.erfolg_arena);
          }},
         {"unknown scheme", R"({"lastColorMode": "blue"})",
@@ -173,12 +177,13 @@ TEST(Statistik, DamagedRecordIsKeptAsideAndEachBadKeyFallsBack) {
 
 TEST(Statistik, SoundRecordWithBoundaryValuesIsNotDamaged) {
     kit::TestApp t;
-    seedRecord(t, R"({"gladiatoren_done": 26, "erfolgsReihenfolge": [0, 69], "erfolg_darkside": true,
+    seedRecord(t, R"({"gladiatoren_done": 26, "erfolgsReihenfolge": [0, 69, 2], "erfolg_gekauft": true,
+                      "erfolg_koenig_der_arena": true, "erfolg_darkside": true,
                       "lastColorMode": "dark", "weg_gesamt": 40075017})");
     StatistikObject s;
     EXPECT_TRUE(t.store.keptAside.empty());
     EXPECT_EQ(s.gladiatoren_done, 26);
-    EXPECT_EQ(s.erfolgsReihenfolge, (std::vector<int>{0, 69}));
+    EXPECT_EQ(s.erfolgsReihenfolge, (std::vector<int>{0, 69, 2}));
     EXPECT_EQ(s.lastColorMode, "dark");
     EXPECT_EQ(s.weg_gesamt, 40075017);
 }
@@ -334,6 +339,88 @@ TEST(Statistik, EarnedOrderSetsItsFlagsSoNoNumberIsAppendedTwice) {
     EXPECT_TRUE(log.contains("statistics:", "flag")) << log.all();
     for (int n : {0, 3, 24, 69}) s.speichereReihenfolge(n);
     EXPECT_EQ(s.erfolgsReihenfolge.size(), 70u);
+}
+
+// After a load every number 0 to 69 is in the earned order exactly when its
+// flag is set: numbers listed get their flag, flags held get their number
+// (after the stored order, lowest first), repeats and numbers outside 0..69
+// are dropped. A second start finds nothing more to mend.
+TEST(Statistik, FlagsAndEarnedOrderAgreeAfterLoad) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::vector<int> reihenfolge;
+        bool angehaengt;  // one line for the flags whose numbers were missing
+        bool beschaedigt;
+    };
+    const std::vector<Case> cases{
+        {"listed number whose flag is false", R"({"erfolg_gekauft": true, "erfolgsReihenfolge": [0, 3]})", {0, 3},
+         false, false},
+        // 31's flag stands before 30's in the record; skill, tutorial and reserved flags are no achievements
+        {"held flags missing from the order",
+         R"({"erfolg_gekauft": true, "erfolg_vellox": true, "erfolg_flipperchef": true, "erfolg_naeher_kommen": true,
+             "erfolg_oberchecker_move": true, "im_tutorial_gewesen": true, "erfolg_total_mager": true,
+             "erfolgsReihenfolge": [0]})",
+         {0, 24, 30, 31}, true, false},
+        {"both", R"({"erfolgsReihenfolge": [5, 3], "erfolg_reihenfolge": false, "erfolg_koenig_der_arena": true,
+                     "erfolg_gekauft": true})",
+         {5, 3, 0, 69}, true, false},
+        {"held flags and no order at all", R"({"erfolg_gekauft": true, "erfolg_arena": true})", {0, 65}, true, false},
+        {"repeats in the stored order", R"({"erfolg_gekauft": true, "erfolg_assimiliert_5": true,
+                                            "erfolgsReihenfolge": [7, 0, 7, 0, 7]})",
+         {7, 0}, false, true},
+        {"numbers outside 0..69", R"({"erfolg_gekauft": true, "erfolg_darkside": true,
+                                      "erfolgsReihenfolge": [70, -1, 2, 1000, 0, 69.5]})",
+         {2, 0}, false, true},
+        {"repeats and out of range beside a held flag missing",
+         R"({"erfolg_gekauft": true, "erfolg_pausemenu": true, "erfolgsReihenfolge": [3, 3, 70, 0]})", {3, 0, 1}, true,
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        kit::LogCapture log;
+        kit::TestApp t;
+        seedRecord(t, c.text);
+        StatistikObject s;
+        EXPECT_EQ(s.erfolgsReihenfolge, c.reihenfolge);
+        for (int n = 0; n < 70; ++n) {
+            const bool gelistet =
+                std::find(c.reihenfolge.begin(), c.reihenfolge.end(), n) != c.reihenfolge.end();
+            const bool* flag = s.flagFeld(erfolgskatalog::flagName(n));
+            ASSERT_TRUE(flag) << n;
+            EXPECT_EQ(*flag, gelistet) << n;
+        }
+        EXPECT_EQ(log.count("missing from the earned order"), c.angehaengt ? 1 : 0) << log.all();
+        EXPECT_EQ(t.store.keptAside.size(), c.beschaedigt ? 1u : 0u);
+        // a grant of a number already there appends nothing
+        for (int n : c.reihenfolge) s.speichereReihenfolge(n);
+        EXPECT_EQ(s.erfolgsReihenfolge, c.reihenfolge);
+        // the mended record, saved, comes back as it is
+        s.saveDatasOnDevice();
+        kit::LogCapture log2;
+        StatistikObject wieder;
+        EXPECT_EQ(wieder.erfolgsReihenfolge, c.reihenfolge);
+        EXPECT_EQ(log2.count("statistics:"), 0) << log2.all();
+    }
+}
+
+// Every flag held but only part of the order stored: the count reaches 70
+// and stays there.
+TEST(Statistik, AllFlagsHeldGiveTheFullCount) {
+    kit::LogCapture log;
+    kit::TestApp t;
+    json j = json::object();
+    for (int n = 0; n < 70; ++n) j[erfolgskatalog::flagName(n)] = true;
+    j["erfolgsReihenfolge"] = {12, 0, 40};
+    seedRecord(t, j.dump());
+    StatistikObject s;
+    ASSERT_EQ(s.erfolgsReihenfolge.size(), 70u);
+    EXPECT_EQ((std::vector<int>(s.erfolgsReihenfolge.begin(), s.erfolgsReihenfolge.begin() + 5)),
+              (std::vector<int>{12, 0, 40, 1, 2}));
+    EXPECT_EQ(s.erfolgsReihenfolge.back(), 69);
+    for (int n = 0; n < 70; ++n) s.speichereReihenfolge(n);
+    EXPECT_EQ(s.erfolgsReihenfolge.size(), 70u);
+    EXPECT_EQ(log.count("missing from the earned order"), 1) << log.all();
 }
 
 TEST(Statistik, AStoreThatCannotBeReadIsNeverWrittenThisRun) {

@@ -250,9 +250,10 @@ TEST(GrantRules, OutsideTheArenaOnly) {
         auto gs = startWorld(t);
         gs->arena = std::make_shared<Arena>(gs);
         gs->gruppenSammelDelay = true;
+        const std::vector<int> vorher = gs->STATS->erfolgsReihenfolge;
         pruefe(*gs);
         t.stepSeconds(1.1);
-        EXPECT_TRUE(gs->STATS->erfolgsReihenfolge.empty()) << nummer;
+        EXPECT_EQ(gs->STATS->erfolgsReihenfolge, vorher) << nummer;
         EXPECT_TRUE(gs->erfolgsStack.empty()) << nummer;
         // in the arena the group count leaves the window open
         EXPECT_TRUE(gs->gruppenSammelDelay) << nummer;
@@ -346,11 +347,12 @@ TEST(LevelEnd, TwentyTwoFiftyFiveTwelveInOrderThenNoFiftyFourOnTheWayHome) {
                              {"erfolg_chefssache", true}, {"erfolg_12_bestzeit", 50}, {"erfolg_maschine", true}});
     gs->STATS->spielzeit_aktuell = 60;
     gs->checkSlaves = 10;
+    const std::vector<int> vorher = gs->STATS->erfolgsReihenfolge;
     gs->checkLevelEndeErfolge();
     EXPECT_EQ(gs->erfolgsStack, (std::vector<int>{22, 55, 12}));
     EXPECT_EQ(gs->STATS->erfolg_22_bestzeit, 50);
     EXPECT_EQ(gs->STATS->erfolg_12_bestzeit, 50);
-    EXPECT_TRUE(gs->STATS->erfolgsReihenfolge.empty()) << "repeats append nothing";
+    EXPECT_EQ(gs->STATS->erfolgsReihenfolge, vorher) << "repeats append nothing";
 }
 
 TEST(EarnedOrder, TwentyOneWhenEveryOtherAchievementThatCanStillBeEarnedIsHeld) {
@@ -415,7 +417,7 @@ TEST(Sharing, OneCallCanGrantAllThreeEachASecondLater) {
     kit::TestApp t;
     auto gs = startWorld(t);
     sharings(25)(*gs);
-    EXPECT_EQ(gs->STATS->erfolgsReihenfolge, (std::vector<int>{37, 38, 39}));
+    EXPECT_EQ(gs->STATS->erfolgsReihenfolge, (std::vector<int>{0, 37, 38, 39}));  // after the stored 0
     EXPECT_TRUE(gs->erfolgsStack.empty());
     t.stepSeconds(1);
     EXPECT_EQ(gs->erfolgsStack, (std::vector<int>{37, 38, 39}));

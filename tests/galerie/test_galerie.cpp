@@ -23,16 +23,22 @@ namespace {
 using Galerie = ErfolgeGalerie;
 using MailResult = platform::SharingService::MailResult;
 
-// A later start with the given earned order (gallery achievement 6 held, so
-// entering the gallery grants nothing), a recording sharing service installed
-// unless `teilen` is false.
+// A later start with the given earned order, a recording sharing service
+// installed unless `teilen` is false. Achievements 0 and 6 are held (so
+// entering the gallery grants nothing); an order that leaves them out gets
+// them appended, lowest first, as a saved record holding their flags lists
+// them. `reihenfolge` is the order stored.
 struct GalerieFixture {
     kit::TestApp t;
     kit::FakeSharing* share = nullptr;
     std::shared_ptr<GameStage> gs;
+    std::vector<int> reihenfolge;
 
-    explicit GalerieFixture(std::vector<int> reihenfolge, nlohmann::json extra = nlohmann::json::object(),
-                            bool teilen = true) {
+    explicit GalerieFixture(std::vector<int> reihe, nlohmann::json extra = nlohmann::json::object(),
+                            bool teilen = true)
+        : reihenfolge(std::move(reihe)) {
+        for (int n : {0, 6})
+            if (std::find(reihenfolge.begin(), reihenfolge.end(), n) == reihenfolge.end()) reihenfolge.push_back(n);
         if (teilen) {
             auto fake = std::make_unique<kit::FakeSharing>();
             share = fake.get();
@@ -82,9 +88,11 @@ std::vector<int> ersteN(int n) {
 // to 69 the blanks of the unearned numbers, ascending. Each panel made later
 // lies below the ones made before, all at the bottom of the world layer.
 TEST(GalerieLayout, EarnedInOrderThenBlanksAscending) {
-    const std::vector<std::vector<int>> faelle = {{}, {6}, {6, 2, 40, 13, 0, 69, 1}, ersteN(35), ersteN(70)};
-    for (const auto& reihenfolge : faelle) {
-        GalerieFixture f(reihenfolge);
+    const std::vector<std::vector<int>> faelle = {{0, 6}, {6, 0}, {6, 2, 40, 13, 0, 69, 1}, ersteN(35), ersteN(70)};
+    for (const auto& gegeben : faelle) {
+        GalerieFixture f(gegeben);
+        const std::vector<int>& reihenfolge = f.reihenfolge;
+        ASSERT_EQ(f.gs->STATS->erfolgsReihenfolge, reihenfolge);
         Galerie& g = f.oeffne();
         ASSERT_TRUE(g.erfolgsPositionen);
         ASSERT_EQ(g.erfolgsPositionen->size(), 70u);
@@ -131,7 +139,8 @@ TEST(GalerieLayout, EarnedAndBlankPanelContents) {
     EXPECT_EQ(voll.panel->getChildAt(Galerie::iconIndex)->x, 44);
     EXPECT_EQ(voll.panel->getChildAt(Galerie::iconIndex)->y, 163);
 
-    const auto& blank = f.eintrag(1);
+    const auto& blank = f.eintrag(f.reihenfolge.size());  // the first blank
+    ASSERT_FALSE(blank.erreicht);
     ASSERT_EQ(blank.panel->numChildren(), 2);
     EXPECT_EQ(blank.panel->getChildAt(0)->scaleX, 2);
     EXPECT_EQ(text(blank.panel, 1)->color, 0xAAAAAAu);
@@ -196,20 +205,20 @@ TEST(GalerieLayout, DamagedEarnedOrderKeepsOnePanelPerAchievement) {
 // A grant of m while the gallery is open puts m on position L; the blanks of
 // numbers below m move out one place, those above m keep theirs.
 TEST(GalerieRefresh, GrantPutsTheNewPanelOnTheNextPosition) {
-    const std::vector<int> reihenfolge = {6, 2, 40};
-    GalerieFixture f(reihenfolge);
+    GalerieFixture f({6, 2, 40});
     f.oeffne();
+    const size_t L = f.reihenfolge.size();
     const int m = 33;  // a grant that refreshes the gallery
     std::vector<int> vorher(70);
     for (size_t i = 0; i < 70; ++i) vorher[i] = f.eintrag(i).nummer;
-    const auto altesPanel = std::weak_ptr<platform::Sprite>(f.eintrag(3).panel);
+    const auto altesPanel = std::weak_ptr<platform::Sprite>(f.eintrag(L).panel);
 
     f.gs->erteileErfolg(m);
 
     EXPECT_TRUE(altesPanel.expired());  // the old panels are gone
-    EXPECT_EQ(f.eintrag(3).nummer, m);
-    EXPECT_TRUE(f.eintrag(3).erreicht);
-    for (size_t i = 4; i < 70; ++i) {
+    EXPECT_EQ(f.eintrag(L).nummer, m);
+    EXPECT_TRUE(f.eintrag(L).erreicht);
+    for (size_t i = L + 1; i < 70; ++i) {
         const int n = f.eintrag(i).nummer;
         const auto alt = static_cast<size_t>(std::find(vorher.begin(), vorher.end(), n) - vorher.begin());
         EXPECT_EQ(i, n < m ? alt + 1 : alt) << n;
@@ -251,7 +260,7 @@ TEST(GalerieTreffer, ShareIconHitSquare) {
         {"45 left", 0, -45, 0, false, false, false},
         {"45 below", 0, 0, 45, false, false, false},
         {"45 above", 0, 0, -45, false, false, false},
-        {"blank panel", 1, 0, 0, false, false, false},
+        {"blank panel", 2, 0, 0, false, false, false},  // after 6 and 0
         {"the cell", 0, 0, 0, true, false, false},
         {"notice on screen", 0, 0, 0, false, true, false},
     };

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ErfolgsKatalog.h"
 #include "KreisObj.h"
 #include "QuibboTexteObj.h"
 #include "core/CoreGame.h"
@@ -81,6 +82,18 @@ TEST(Startseite, NavigationCirclesCounterFooterAndLogo) {
         EXPECT_NEAR(gs->logo->scaleX, 1, 1e-9);
         EXPECT_TRUE(gs->logo->visible);
     }
+}
+
+// A record whose flags hold more achievements than its earned order lists
+// counts them all on the home screen.
+TEST(Startseite, CounterCountsHeldAchievementsMissingFromTheStoredOrder) {
+    kit::TestApp t;
+    nlohmann::json record = {{"erfolgsReihenfolge", {0, 6}}};
+    for (int n = 0; n < 70; ++n) record[erfolgskatalog::flagName(n)] = true;
+    auto gs = startWorld(t, record);
+    auto erfolge = homeKreis(*gs, "erfolge");
+    ASSERT_TRUE(erfolge->kreis->textLabelCounter);
+    EXPECT_EQ(erfolge->kreis->textLabelCounter->text, "70/70");
 }
 
 TEST(Startseite, DarkSchemeComesBackOnTheHomeScreen) {

@@ -76,5 +76,6 @@ TEST(PlayRun, AWonRunShowsTwentyTwoFiftyFiveThenTwelveWhoseCloseLeadsHome) {
     EXPECT_EQ(record["erfolg_borrimund"], true);
     EXPECT_EQ(record["erfolg_maschine"], true);
     EXPECT_EQ(record["erfolg_chefssache"], true);
-    EXPECT_EQ(record["erfolgsReihenfolge"], nlohmann::json::array({22, 55, 12, 14}));
+    // after the stored 0 and 15, the run's grants in the order made
+    EXPECT_EQ(record["erfolgsReihenfolge"], nlohmann::json::array({0, 15, 22, 55, 12, 14}));
 }
