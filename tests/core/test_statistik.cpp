@@ -94,7 +94,7 @@ TEST(Statistik, ExtraKeyIsDroppedAndMissingKeyKeepsItsDefault) {
     EXPECT_EQ(s.gladiatoren_done, 1);
     EXPECT_EQ(s.lastColorMode, "light");
     EXPECT_TRUE(t.store.keptAside.empty());
-    EXPECT_EQ(t.store.writes, 0);  // a sound record is not rewritten at start
+    EXPECT_EQ(t.store.writes, 0);  // an intact record is not rewritten at start
     s.saveDatasOnDevice();
     json j = storedRecord(t);
     EXPECT_FALSE(j.contains("alter_schluessel"));
