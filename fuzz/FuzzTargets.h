@@ -1,9 +1,9 @@
 #pragma once
 // The fuzz targets: each feeds one input to one parser of outside input, the way
 // the game meets it, and checks what must hold afterwards. They return "" when all
-// is well, else what went wrong. The libFuzzer programs (fuzz_*.cpp) abort on a
-// non-empty answer; the test suite replays the regression corpus (fuzz/corpus/)
-// through the same functions.
+// is well, else what went wrong. The libFuzzer programs (FuzzMain.cpp, built
+// once per check) abort on a non-empty answer; the test suite replays the
+// regression corpus (fuzz/corpus/) through the same functions.
 #include <cstddef>
 #include <cstdint>
 #include <string>

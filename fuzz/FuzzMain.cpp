@@ -1,4 +1,6 @@
-// libFuzzer entry: see FuzzTargets.h.
+// libFuzzer entry shared by every target: the build names the check to run
+// (QUIBBO_FUZZ_CHECK, one of the functions of FuzzTargets.h) and the target
+// (QUIBBO_FUZZ_NAME) for the message of a failed check.
 #include <cstdio>
 #include <cstdlib>
 
@@ -11,9 +13,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::string why = fuzz::script(data, size);
+    const std::string why = fuzz::QUIBBO_FUZZ_CHECK(data, size);
     if (!why.empty()) {
-        std::fprintf(stderr, "fuzz_script: %s\n", why.c_str());
+        std::fprintf(stderr, "%s: %s\n", QUIBBO_FUZZ_NAME, why.c_str());
         std::abort();
     }
     return 0;
