@@ -10,6 +10,12 @@
 namespace platform {
 
 WindowRenderer::WindowRenderer(SDL_Window* window) : window_(window) {
+    // Where no accelerated renderer exists the frames go to the window's surface. SDL
+    // would back that surface with a texture of a GL renderer of its own when it can
+    // make one (on X11, mesa's software GL): each frame then costs an upload and a GL
+    // draw on top of the copy. The window system's own buffer (X11's shared memory
+    // image) takes the pixels as they are. (The environment can still choose.)
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     sdl_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
     if (!sdl_) {
         log(std::string("no accelerated renderer (") + SDL_GetError() + "), using any renderer");
