@@ -7,7 +7,8 @@
 // 1013 x 1800) with the runner's loop (fixed steps of 1/60 s by the wall clock, one
 // draw per loop with steps) for S seconds (default 5) after a second to settle, and
 // prints the draw time per frame (median, 95th percentile, max, in ms: building the
-// draw list and rasterising, without presenting) and the frames drawn per second.
+// draw list and rasterising, without presenting), the time to present (median, 95th
+// percentile) and the frames drawn per second.
 // Needs a display (for example xvfb-run -s "-screen 0 1200x2000x24"); SDL_RENDER_DRIVER
 // picks the renderer ("software" for SDL's software renderer, "opengl").
 #include <SDL.h>
@@ -66,7 +67,7 @@ void scene(SDL_Window* window, int w, int h, double seconds, const char* name,
     enter(*gs);
 
     const double frameMs = 1000.0 / 60.0;
-    std::vector<double> draws;
+    std::vector<double> draws, presents;
     long drawn = 0;
     auto last = Clock::now();
     double acc = 0;
@@ -89,6 +90,7 @@ void scene(SDL_Window* window, int w, int h, double seconds, const char* name,
             measuring = true;
             measured = Clock::now();
             draws.clear();
+            presents.clear();
             drawn = 0;
         }
         if (measuring && msSince(measured) >= seconds * 1000) break;
@@ -96,15 +98,18 @@ void scene(SDL_Window* window, int w, int h, double seconds, const char* name,
             const auto t = Clock::now();
             r.draw(*app.stage, app.nativeOverlay.get(), overlayScale);
             draws.push_back(msSince(t));
+            const auto p = Clock::now();
             r.present();
+            presents.push_back(msSince(p));
             ++drawn;
         } else {
             SDL_Delay(1);
         }
     }
     const double wall = msSince(measured) / 1000;
-    std::printf("%-10s draw p50 %6.2f ms, p95 %6.2f ms, max %6.2f ms, %5.1f fps\n", name, percentile(draws, 0.5),
-                percentile(draws, 0.95), percentile(draws, 1.0), drawn / wall);
+    std::printf("%-10s draw p50 %6.2f ms, p95 %6.2f ms, max %6.2f ms; present p50 %5.2f ms, p95 %5.2f ms; %5.1f fps\n",
+                name, percentile(draws, 0.5), percentile(draws, 0.95), percentile(draws, 1.0), percentile(presents, 0.5),
+                percentile(presents, 0.95), drawn / wall);
 }
 
 }  // namespace

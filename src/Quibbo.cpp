@@ -30,7 +30,8 @@ void preloadQuibbo(platform::App& app) {
     };
     const std::string country = countryFromPreferredLanguages(app.preferredLanguages);
     app.preloadImages({platform::assetPath(Startbild::fileFor(Quibbo::startbildIdFor(app.fullScreenHeight))),
-                       png(fontXmlFor(country)), png("gui_atlas.xml"), png("kreis_atlas.xml")});
+                       png(fontXmlFor(country)), png("gui_atlas.xml"), png("kreis_atlas.xml")},
+                      1);
 }
 
 void Quibbo::init() {

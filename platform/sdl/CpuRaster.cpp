@@ -159,14 +159,7 @@ void rasterizeContext(const RenderContext& ctx, const PixelTarget& target, const
 
 namespace platform {
 
-namespace {
-// For each output index: the first of the two source samples and the weight (0..256)
-// of the second, pixel centres mapped onto pixel centres.
-struct Tap {
-    int first;
-    unsigned weight;
-};
-std::vector<Tap> taps(int from, int to) {
+std::vector<FrameScaler::Tap> FrameScaler::taps(int from, int to) {
     std::vector<Tap> t(static_cast<size_t>(std::max(to, 0)));
     const double ratio = double(from) / to;
     for (int i = 0; i < to; ++i) {
@@ -177,26 +170,43 @@ std::vector<Tap> taps(int from, int to) {
     }
     return t;
 }
-} // namespace
 
-void scaleFrame(const unsigned char* src, int sw, int sh, const PixelTarget& target, const RasterArea& to, bool bgra,
-                std::vector<unsigned char>& scratch) {
-    if (sw <= 0 || sh <= 0 || to.w <= 0 || to.h <= 0) return;
+void FrameScaler::prepare(int sw, int sh, const RasterArea& to, int bands) {
+    bands = std::max(1, std::min(bands, to.h));
+    if (sw == sw_ && sh == sh_ && to.w == to_.w && to.h == to_.h && to.x == to_.x && to.y == to_.y &&
+        bands == static_cast<int>(scratch_.size()))
+        return;
+    sw_ = sw, sh_ = sh, to_ = to;
+    across_ = taps(sw, to.w);
+    down_ = taps(sh, to.h);
+    scratch_.assign(static_cast<size_t>(bands), {});
+}
+
+void FrameScaler::scaleBand(int band, const unsigned char* src, const PixelTarget& target, bool bgra) {
+    const int bands = this->bands();
+    if (sw_ <= 0 || sh_ <= 0 || to_.w <= 0 || to_.h <= 0 || band < 0 || band >= bands) return;
+    const int y0 = static_cast<int>(static_cast<long>(to_.h) * band / bands);
+    const int y1 = static_cast<int>(static_cast<long>(to_.h) * (band + 1) / bands);
+    if (y0 >= y1) return;
+    // The source rows this band reads: from the first tap of its first row to the
+    // second tap of its last.
+    const int first = down_[y0].first, last = std::min(sh_ - 1, down_[y1 - 1].first + 1);
+    std::vector<unsigned char>& scratch = scratch_[band];
+
     // Rows first: each source row widened to the target's width (and byte order).
-    const std::vector<Tap> across = taps(sw, to.w), down = taps(sh, to.h);
-    const size_t rowBytes = static_cast<size_t>(to.w) * 4;
-    scratch.resize(rowBytes * sh);
-    const int next = sw > 1 ? 1 : 0;
+    const size_t rowBytes = static_cast<size_t>(to_.w) * 4;
+    scratch.resize(rowBytes * (last - first + 1));
+    const int next = sw_ > 1 ? 1 : 0;
     const uint32_t opaque = 0xFF000000u;  // alpha, the fourth byte on a little-endian machine
-    for (int y = 0; y < sh; ++y) {
-        const auto* in = reinterpret_cast<const uint32_t*>(src + static_cast<size_t>(y) * sw * 4);
-        auto* out = reinterpret_cast<uint32_t*>(scratch.data() + rowBytes * y);
+    for (int y = first; y <= last; ++y) {
+        const auto* in = reinterpret_cast<const uint32_t*>(src + static_cast<size_t>(y) * sw_ * 4);
+        auto* out = reinterpret_cast<uint32_t*>(scratch.data() + rowBytes * (y - first));
         int x = 0;
 #ifdef __SSE2__
         // Two target pixels at a time, their eight channels in 16-bit lanes.
         const __m128i zero = _mm_setzero_si128(), alpha = _mm_set1_epi32(static_cast<int>(opaque));
-        for (; x + 1 < to.w; x += 2) {
-            const Tap a0 = across[x], a1 = across[x + 1];
+        for (; x + 1 < to_.w; x += 2) {
+            const Tap a0 = across_[x], a1 = across_[x + 1];
             const __m128i p = _mm_unpacklo_epi8(
                 _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(in[a0.first])),
                                    _mm_cvtsi32_si128(static_cast<int>(in[a1.first]))), zero);
@@ -214,10 +224,10 @@ void scaleFrame(const unsigned char* src, int sw, int sh, const PixelTarget& tar
             _mm_storel_epi64(reinterpret_cast<__m128i*>(out + x), _mm_or_si128(_mm_packus_epi16(v, zero), alpha));
         }
 #endif
-        for (; x < to.w; ++x) {
+        for (; x < to_.w; ++x) {
             // Two channels at a time: bytes 0 and 2, then bytes 1 and 3, each in 16-bit lanes.
-            const uint32_t p = in[across[x].first], q = in[across[x].first + next];
-            const uint32_t w = across[x].weight, iw = 256 - w;
+            const uint32_t p = in[across_[x].first], q = in[across_[x].first + next];
+            const uint32_t w = across_[x].weight, iw = 256 - w;
             const uint32_t even = (((p & 0x00FF00FFu) * iw + (q & 0x00FF00FFu) * w) >> 8) & 0x00FF00FFu;
             const uint32_t odd = ((((p >> 8) & 0x00FF00FFu) * iw + ((q >> 8) & 0x00FF00FFu) * w)) & 0xFF00FF00u;
             uint32_t v = even | odd | opaque;
@@ -226,13 +236,19 @@ void scaleFrame(const unsigned char* src, int sw, int sh, const PixelTarget& tar
         }
     }
     // Then columns: each target row mixes two widened rows with one weight.
-    for (int y = 0; y < to.h; ++y) {
-        const unsigned char* a = scratch.data() + rowBytes * down[y].first;
-        const unsigned char* c = sh > 1 ? a + rowBytes : a;
-        unsigned char* out = target.pixels + static_cast<size_t>(to.y + y) * target.pitch + static_cast<size_t>(to.x) * 4;
-        const unsigned w = down[y].weight, iw = 256 - w;
+    for (int y = y0; y < y1; ++y) {
+        const unsigned char* a = scratch.data() + rowBytes * (down_[y].first - first);
+        const unsigned char* c = sh_ > 1 ? a + rowBytes : a;
+        unsigned char* out = target.pixels + static_cast<size_t>(to_.y + y) * target.pitch + static_cast<size_t>(to_.x) * 4;
+        const unsigned w = down_[y].weight, iw = 256 - w;
         for (size_t i = 0; i < rowBytes; ++i) out[i] = static_cast<unsigned char>((a[i] * iw + c[i] * w) >> 8);
     }
+}
+
+void scaleFrame(const unsigned char* src, int sw, int sh, const PixelTarget& target, const RasterArea& to, bool bgra) {
+    FrameScaler scaler;
+    scaler.prepare(sw, sh, to, 1);
+    scaler.scaleBand(0, src, target, bgra);
 }
 
 } // namespace platform

@@ -36,10 +36,33 @@ void invertPixels(const PixelTarget& target, const RasterArea& area);
 
 namespace platform {
 
-// Scales a frame of RGBA8 pixels (sw x sh, rows of sw * 4 bytes) bilinearly into the
-// rectangle (dx, dy, dw, dh) of a 32-bit target, whose bytes are R, G, B, A (bgra
-// false) or B, G, R, A (bgra true). The rectangle must lie inside the target.
-void scaleFrame(const unsigned char* src, int sw, int sh, const PixelTarget& target, const RasterArea& to, bool bgra,
-                std::vector<unsigned char>& scratch);
+// Scales frames of RGBA8 pixels (sw x sh, rows of sw * 4 bytes) bilinearly into the
+// rectangle `to` of a 32-bit target, whose bytes are R, G, B, A (bgra false) or B, G,
+// R, A (bgra true); the rectangle must lie inside the target. The rows of the
+// rectangle are split into bands that can be scaled at the same time, each band with
+// a scratch of its own; a band's pixels don't depend on how the rows were split.
+class FrameScaler {
+public:
+    // Sizes the taps and the scratch (kept while the sizes stay the same).
+    void prepare(int sw, int sh, const RasterArea& to, int bands);
+    int bands() const { return static_cast<int>(scratch_.size()); }
+    void scaleBand(int band, const unsigned char* src, const PixelTarget& target, bool bgra);
+
+private:
+    // For each output index: the first of the two source samples and the weight
+    // (0..256) of the second, pixel centres mapped onto pixel centres.
+    struct Tap {
+        int first;
+        unsigned weight;
+    };
+    static std::vector<Tap> taps(int from, int to);
+    int sw_ = 0, sh_ = 0;
+    RasterArea to_;
+    std::vector<Tap> across_, down_;
+    std::vector<std::vector<unsigned char>> scratch_;
+};
+
+// A whole frame in one band.
+void scaleFrame(const unsigned char* src, int sw, int sh, const PixelTarget& target, const RasterArea& to, bool bgra);
 
 } // namespace platform

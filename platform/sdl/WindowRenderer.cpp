@@ -10,6 +10,12 @@
 namespace platform {
 
 WindowRenderer::WindowRenderer(SDL_Window* window) : window_(window) {
+    // Where no accelerated renderer exists the frames go to the window's surface. SDL
+    // would back that surface with a texture of a GL renderer of its own when it can
+    // make one (on X11, mesa's software GL): each frame then costs an upload and a GL
+    // draw on top of the copy. The window system's own buffer (X11's shared memory
+    // image) takes the pixels as they are. (The environment can still choose.)
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     sdl_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
     if (!sdl_) {
         log(std::string("no accelerated renderer (") + SDL_GetError() + "), using any renderer");
@@ -88,7 +94,7 @@ void WindowRenderer::draw(const Stage& stage, const Sprite* nativeOverlay, doubl
 }
 
 void WindowRenderer::drawOnCpu(const Stage& stage, const Sprite* nativeOverlay, double overlayScale) {
-    if (!cpu_) cpu_ = std::make_unique<SoftwareRenderer>();
+    if (!cpu_) cpu_ = std::make_unique<SoftwareRenderer>(PixelWorkers::suitableThreads());
     cpu_->drawFrame(stage, nativeOverlay, overlayScale);
     SDL_Surface* out = SDL_GetWindowSurface(window_);
     if (!out || cpu_->width() <= 0 || cpu_->height() <= 0) return;
@@ -97,18 +103,11 @@ void WindowRenderer::drawOnCpu(const Stage& stage, const Sprite* nativeOverlay, 
     SDL_Rect area{0, 0, std::min(out->w, int(std::lround(w * scale))), std::min(out->h, int(std::lround(h * scale)))};
     area.x = (out->w - area.w) / 2;
     area.y = (out->h - area.h) / 2;
-    if (SDL_MUSTLOCK(out)) SDL_LockSurface(out);
-    if (area.w != out->w || area.h != out->h) SDL_FillRect(out, nullptr, SDL_MapRGB(out->format, 0, 0, 0));
     const Uint32 format = out->format->format;
-    PixelTarget target{static_cast<unsigned char*>(out->pixels), out->pitch, out->w, out->h};
-    RasterArea to{area.x, area.y, area.w, area.h};
-    if (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888) {
-        scaleFrame(cpu_->pixels().data(), w, h, target, to, true, scratch_);
-    } else if (format == SDL_PIXELFORMAT_ABGR8888 || format == SDL_PIXELFORMAT_BGR888) {
-        scaleFrame(cpu_->pixels().data(), w, h, target, to, false, scratch_);
-    } else {
+    const bool bgra = format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888;
+    if (!bgra && format != SDL_PIXELFORMAT_ABGR8888 && format != SDL_PIXELFORMAT_BGR888) {
         // Any other surface format: SDL converts and scales.
-        if (SDL_MUSTLOCK(out)) SDL_UnlockSurface(out);
+        SDL_FillRect(out, nullptr, SDL_MapRGB(out->format, 0, 0, 0));
         SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<unsigned char*>(cpu_->pixels().data()), w, h,
                                                                 32, w * 4, SDL_PIXELFORMAT_RGBA32);
         if (frame) {
@@ -117,6 +116,20 @@ void WindowRenderer::drawOnCpu(const Stage& stage, const Sprite* nativeOverlay, 
         }
         return;
     }
+    // The bars beside the stage black, then the stage scaled into the rest.
+    const Uint32 black = SDL_MapRGB(out->format, 0, 0, 0);
+    const SDL_Rect bars[4] = {{0, 0, out->w, area.y},
+                              {0, area.y + area.h, out->w, out->h - area.y - area.h},
+                              {0, area.y, area.x, area.h},
+                              {area.x + area.w, area.y, out->w - area.x - area.w, area.h}};
+    for (const SDL_Rect& bar : bars)
+        if (bar.w > 0 && bar.h > 0) SDL_FillRect(out, &bar, black);
+    if (SDL_MUSTLOCK(out)) SDL_LockSurface(out);
+    const PixelTarget target{static_cast<unsigned char*>(out->pixels), out->pitch, out->w, out->h};
+    PixelWorkers& workers = cpu_->workers();
+    scaler_.prepare(w, h, RasterArea{area.x, area.y, area.w, area.h}, workers.threads() * 4);
+    const unsigned char* frame = cpu_->pixels().data();
+    workers.run(scaler_.bands(), [&](int band) { scaler_.scaleBand(band, frame, target, bgra); });
     if (SDL_MUSTLOCK(out)) SDL_UnlockSurface(out);
 }
 

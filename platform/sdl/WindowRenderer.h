@@ -1,4 +1,5 @@
 #pragma once
+#include "CpuRaster.h"
 #include "SdlRenderer.h"
 
 namespace platform {
@@ -34,7 +35,7 @@ private:
     SDL_Texture* target_ = nullptr;
     bool software_ = false;  // no GPU: cpu_ draws the frames, scaled into the window's surface
     std::unique_ptr<SoftwareRenderer> cpu_;
-    std::vector<unsigned char> scratch_;
+    FrameScaler scaler_;
 };
 
 } // namespace platform

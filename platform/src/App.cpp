@@ -74,10 +74,10 @@ void App::activate() {
     for (auto& fn : list) fn();
 }
 
-void App::preloadImages(std::vector<std::string> paths) {
+void App::preloadImages(std::vector<std::string> paths, size_t plainFirst) {
     if (!loadInSteps || preloadStarted_) return;
     preloadStarted_ = true;
-    preloader = std::make_unique<ImagePreloader>(std::move(paths), preloadLevels);
+    preloader = std::make_unique<ImagePreloader>(std::move(paths), preloadLevels, plainFirst);
 }
 
 void App::whenPreloaded(std::function<void()> fn) {

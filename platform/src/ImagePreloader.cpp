@@ -10,21 +10,23 @@ namespace {
 std::string normal(const std::string& path) { return std::filesystem::path(path).lexically_normal().string(); }
 } // namespace
 
-ImagePreloader::ImagePreloader(std::vector<std::string> paths, bool withLevels) : paths_(std::move(paths)) {
+ImagePreloader::ImagePreloader(std::vector<std::string> paths, bool withLevels, size_t plainFirst)
+    : paths_(std::move(paths)) {
     for (auto& p : paths_) p = normal(p);
     preparePngDecoding();
-    worker_ = std::thread([this, withLevels] { run(withLevels); });
+    worker_ = std::thread([this, withLevels, plainFirst] { run(withLevels, plainFirst); });
 }
 
 ImagePreloader::~ImagePreloader() {
     if (worker_.joinable()) worker_.join();
 }
 
-void ImagePreloader::run(bool withLevels) {
-    for (const auto& path : paths_) {
+void ImagePreloader::run(bool withLevels, size_t plainFirst) {
+    for (size_t i = 0; i < paths_.size(); ++i) {
+        const std::string& path = paths_[i];
         std::string error;
         auto img = decodePng(path, error);
-        if (img && withLevels)
+        if (img && withLevels && i >= plainFirst)
             for (int k = 1; k < img->levelCount(); ++k) img->level(k);
         std::lock_guard<std::mutex> lock(mutex_);
         if (img) ready_[path] = std::move(img);

@@ -78,10 +78,9 @@ TEST(CpuRaster, QuadsCoverTheirPixelsAndBlendWithStraightAlpha) {
 TEST(CpuRaster, ScalingIntoAWindowIsBilinearInTheWindowsByteOrderAndStaysInItsRectangle) {
     // A frame of two pixels, red and blue, widened to 8 x 2 in the middle of a 10 x 4 target.
     const std::vector<unsigned char> frame = {255, 0, 0, 255, 0, 0, 255, 255};
-    std::vector<unsigned char> scratch;
     for (bool bgra : {false, true}) {
         Canvas canvas(10, 4, 7);
-        scaleFrame(frame.data(), 2, 1, canvas.target(), RasterArea{1, 1, 8, 2}, bgra, scratch);
+        scaleFrame(frame.data(), 2, 1, canvas.target(), RasterArea{1, 1, 8, 2}, bgra);
         const int red = bgra ? 2 : 0, blue = bgra ? 0 : 2;
         for (int y = 1; y <= 2; ++y) {
             EXPECT_EQ(canvas.at(1, y)[red], 255) << bgra;
@@ -100,5 +99,22 @@ TEST(CpuRaster, ScalingIntoAWindowIsBilinearInTheWindowsByteOrderAndStaysInItsRe
         }
         EXPECT_EQ(canvas.at(0, 1)[0], 7);
         EXPECT_EQ(canvas.at(9, 2)[0], 7);
+    }
+}
+
+TEST(CpuRaster, ScalingInBandsGivesTheSamePixelsAsInOne) {
+    // An uneven frame scaled up and down, split into bands of unequal rows (more
+    // bands than some rectangles have rows).
+    struct Case { int sw, sh; RasterArea to; int bands; };
+    const Case cases[] = {{13, 9, {2, 1, 21, 15}, 4}, {13, 9, {0, 0, 7, 5}, 3}, {5, 3, {1, 2, 9, 2}, 6}, {1, 1, {0, 0, 4, 4}, 2}};
+    for (const auto& c : cases) {
+        std::vector<unsigned char> frame(static_cast<size_t>(c.sw) * c.sh * 4);
+        for (size_t i = 0; i < frame.size(); ++i) frame[i] = static_cast<unsigned char>(i * 37 + i / 4 * 11);
+        Canvas whole(24, 18, 7), banded(24, 18, 7);
+        scaleFrame(frame.data(), c.sw, c.sh, whole.target(), c.to, true);
+        FrameScaler scaler;
+        scaler.prepare(c.sw, c.sh, c.to, c.bands);
+        for (int band = scaler.bands() - 1; band >= 0; --band) scaler.scaleBand(band, frame.data(), banded.target(), true);
+        EXPECT_TRUE(whole.px == banded.px) << c.sw << "x" << c.sh << " in " << c.bands << " bands";
     }
 }

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "../../platform/sdl/SoftwareRenderer.h"
 #include "platform/Filter.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
@@ -192,4 +193,44 @@ TEST(PngFiles, AMissingOrBrokenFileIsLoggedWithItsPath) {
     EXPECT_EQ(lines[0].rfind("/nonexistent/x.png: ", 0), 0u) << lines[0];
     EXPECT_EQ(lines[1].rfind(broken + ": ", 0), 0u) << lines[1];
     std::remove(broken.c_str());
+}
+
+TEST(SoftwareRendererThreads, BandsOnSeveralThreadsDrawTheSameFrameAsOne) {
+    // Overlapping, rotated, tinted and half-transparent images across the band seams,
+    // a large texture drawn small (its levels are made during the first draw), the
+    // inverting pass and an overlay.
+    auto stage = std::make_shared<Stage>(97, 131);
+    auto world = Sprite::create();
+    stage->addChild(world);
+    auto gradient = std::make_shared<ImageData>();
+    gradient->width = gradient->height = 256;
+    gradient->rgba.resize(256 * 256 * 4);
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 256; ++x) {
+            unsigned char* p = &gradient->rgba[(static_cast<size_t>(y) * 256 + x) * 4];
+            p[0] = static_cast<unsigned char>(x), p[1] = static_cast<unsigned char>(y);
+            p[2] = static_cast<unsigned char>(x ^ y), p[3] = static_cast<unsigned char>((x + y) / 2);
+        }
+    auto texture = Texture::fromImage(gradient);
+    for (int i = 0; i < 12; ++i) {
+        auto img = Image::create(texture);
+        img->alignPivotCenter();
+        img->x = 8 + i * 7;
+        img->y = 5 + i * 11;
+        img->setScale(0.05 + 0.06 * i);
+        img->rotation = 0.4 * i;
+        img->color = i % 2 ? 0xFFFFFF : 0x80C040;
+        img->alpha = i % 3 ? 1.0 : 0.6;
+        world->addChild(img);
+    }
+    world->filter = ColorMatrixFilter::inverting();
+    auto overlay = Sprite::create();
+    auto band = Quad::create(194, 6, 0x00FF00);
+    band->y = 120;
+    overlay->addChild(band);
+
+    auto one = SoftwareRenderer(1).capture(*stage, overlay.get(), 0.5);
+    auto several = SoftwareRenderer(4).capture(*stage, overlay.get(), 0.5);
+    ASSERT_TRUE(one && several);
+    EXPECT_TRUE(one->rgba == several->rgba);
 }

@@ -71,8 +71,9 @@ public:
     // the frames go on meanwhile.
     bool loadInSteps = false;
     bool preloadLevels = false;  // the worker also makes the levels of detail (a window draws them)
-    // Starts decoding (once per App; later calls do nothing).
-    void preloadImages(std::vector<std::string> paths);
+    // Starts decoding (once per App; later calls do nothing). The first `plainFirst`
+    // files get no levels of detail (the start image: drawn at once, at about its size).
+    void preloadImages(std::vector<std::string> paths, size_t plainFirst = 0);
     // Waits for the worker and makes the root now, if it waits.
     void finishPreloading();
     bool rootWaiting() const { return static_cast<bool>(afterPreload_); }

@@ -19,8 +19,10 @@ namespace platform {
 // the decoded pixels without knowing of it.
 class ImagePreloader {
 public:
-    // Starts decoding paths; withLevels also makes every level of detail.
-    ImagePreloader(std::vector<std::string> paths, bool withLevels);
+    // Starts decoding paths; withLevels also makes every level of detail, except for
+    // the first `plainFirst` files (shown at about their own size, they are wanted
+    // as soon as they are decoded).
+    ImagePreloader(std::vector<std::string> paths, bool withLevels, size_t plainFirst = 0);
     ~ImagePreloader();  // waits for the worker
     ImagePreloader(const ImagePreloader&) = delete;
     ImagePreloader& operator=(const ImagePreloader&) = delete;
@@ -33,7 +35,7 @@ public:
     std::shared_ptr<ImageData> take(const std::string& path);
 
 private:
-    void run(bool withLevels);
+    void run(bool withLevels, size_t plainFirst);
     std::vector<std::string> paths_;
     mutable std::mutex mutex_;
     mutable std::condition_variable changed_;
