@@ -4,6 +4,8 @@
 
 namespace platform {
 
+// The threads reach this object, so the destructor joins them before any member
+// goes; a run's job is only reached while run() waits for its pieces.
 PixelWorkers::PixelWorkers(int threads) {
     for (int i = 1; i < threads; ++i) workers_.emplace_back([this] { work(); });
 }

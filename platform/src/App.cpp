@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "platform/Log.h"
 #include "platform/MemoryStore.h"
@@ -80,20 +81,15 @@ void App::preloadImages(std::vector<std::string> paths, size_t plainFirst) {
     preloader = std::make_unique<ImagePreloader>(std::move(paths), preloadLevels, plainFirst);
 }
 
-void App::whenPreloaded(std::function<void()> fn) {
-    if (!preloader) {
-        fn();
-        return;
-    }
-    afterPreload_ = std::move(fn);
-}
-
 void App::finishPreloading() {
     if (preloader) preloader->wait();
-    auto fn = std::move(afterPreload_);
-    afterPreload_ = nullptr;
-    if (fn) fn();
+    if (pendingRoot_) makeRoot(std::exchange(pendingRoot_, nullptr));
     preloader.reset();  // what no loader took goes with it
+}
+
+void App::makeRoot(const std::function<std::shared_ptr<DisplayObject>()>& rootFactory) {
+    root = rootFactory ? rootFactory() : nullptr;
+    if (root) stage->addChild(root);
 }
 
 void App::startFramework(std::function<std::shared_ptr<DisplayObject>()> rootFactory, int stageWidth, int stageHeight) {
@@ -101,10 +97,10 @@ void App::startFramework(std::function<std::shared_ptr<DisplayObject>()> rootFac
     running_ = true;
     // While files are decoded the stage shows what is over it (the start image);
     // the root comes when they are ready.
-    whenPreloaded([this, rootFactory] {
-        root = rootFactory ? rootFactory() : nullptr;
-        if (root) stage->addChild(root);
-    });
+    if (preloader)
+        pendingRoot_ = std::move(rootFactory);
+    else
+        makeRoot(rootFactory);
 }
 
 void App::stopFramework() { running_ = false; }
@@ -143,7 +139,7 @@ void App::runTimers() {
 void App::advanceFrame() {
     // The waiting step runs once the files are ready, and before any runtime timer
     // (the start image's 1000 ms) could run ahead of it.
-    if (afterPreload_ && (!preloader || preloader->done() || timerDue(runtimeMsAfterStep()))) finishPreloading();
+    if (pendingRoot_ && (!preloader || preloader->done() || timerDue(runtimeMsAfterStep()))) finishPreloading();
     ++frames_;
     runTimers();
     if (running_) {

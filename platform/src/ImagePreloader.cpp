@@ -14,6 +14,7 @@ ImagePreloader::ImagePreloader(std::vector<std::string> paths, bool withLevels, 
     : paths_(std::move(paths)) {
     for (auto& p : paths_) p = normal(p);
     preparePngDecoding();
+    // The worker reaches this object until it ends; the destructor joins it first.
     worker_ = std::thread([this, withLevels, plainFirst] { run(withLevels, plainFirst); });
 }
 

@@ -76,7 +76,7 @@ public:
     void preloadImages(std::vector<std::string> paths, size_t plainFirst = 0);
     // Waits for the worker and makes the root now, if it waits.
     void finishPreloading();
-    bool rootWaiting() const { return static_cast<bool>(afterPreload_); }
+    bool rootWaiting() const { return static_cast<bool>(pendingRoot_); }
     std::unique_ptr<ImagePreloader> preloader;    // while preloading; ImageData::loadPng takes from it
 
     // --- display framework ---
@@ -114,8 +114,7 @@ private:
     void runTimers();
     bool timerDue(double now) const;
     double runtimeMsAfterStep() const;  // the runtime clock once this frame is counted
-    // Runs fn at once, or after the preloaded files are ready (see loadInSteps).
-    void whenPreloaded(std::function<void()> fn);
+    void makeRoot(const std::function<std::shared_ptr<DisplayObject>()>& rootFactory);
     std::vector<Timer> timers_;
     bool runningTimers_ = false;
     std::vector<int> cancelledWhileDue_;
@@ -126,7 +125,7 @@ private:
     bool quitRequested_ = false;
     long frames_ = 0;
     bool preloadStarted_ = false;
-    std::function<void()> afterPreload_;
+    std::function<std::shared_ptr<DisplayObject>()> pendingRoot_;  // the root, made once the files are ready
 };
 
 } // namespace platform
