@@ -134,7 +134,7 @@ void WindowRenderer::drawOnCpu(const Stage& stage, const Sprite* nativeOverlay, 
 }
 
 std::shared_ptr<ImageData> WindowRenderer::capture(const Stage& stage, const Sprite* nativeOverlay, double overlayScale) {
-    if (!sdl_) return nullptr;
+    if (!sdl_ && !software_) return nullptr;
     int w = stage.stageWidth, h = stage.stageHeight;
     if (w <= 0 || h <= 0) return nullptr;
     if (!software_ && SDL_RenderTargetSupported(sdl_)) {
