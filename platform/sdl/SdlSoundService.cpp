@@ -110,7 +110,7 @@ void SdlSoundService::unregisterSound(const std::string& id) {
         freeSound(it->second);
     }
     sounds_.erase(it);
-    completeOnly(id);  // its fade stops stepping but still completes
+    fades_.completeOnly(id);  // its fade stops stepping but still completes
 }
 
 bool SdlSoundService::isRegistered(const std::string& id) const { return sounds_.count(id) != 0; }
@@ -204,16 +204,8 @@ void SdlSoundService::stop(const std::string& id) {
 
 void SdlSoundService::fade(const std::string& id, double target, double seconds, std::function<void()> onDone) {
     if (!sounds_.count(id)) log("sound: fade of unknown id '" + id + "'");
-    completeOnly(id);  // the fade it replaces still completes, at the next update
-    fades_.push_back(Fade{id, getVolume(id), std::clamp(target, 0.0, 1.0), std::max(0.0, seconds), 0.0, std::move(onDone)});
-}
-
-void SdlSoundService::completeOnly(const std::string& id) {
-    for (auto& f : fades_)
-        if (f.id == id) {
-            f.id.clear();
-            f.total = 0;
-        }
+    // the fade it replaces still completes, at the next update
+    fades_.start(id, getVolume(id), std::clamp(target, 0.0, 1.0), seconds, std::move(onDone));
 }
 
 void SdlSoundService::muteAll(bool mute) {
@@ -243,21 +235,7 @@ void SdlSoundService::update(double seconds) {
         if (!musicOwner_.empty() && !Mix_PlayingMusic()) musicOwner_.clear();
     }
 
-    // Step every fade, then run the completions of those that ended: a completion
-    // may start new fades or unregister sounds; those wait for the next update.
-    std::vector<std::function<void()>> done;
-    for (auto& f : fades_) {
-        f.elapsed += seconds;
-        double t = f.total <= 0 ? 1.0 : std::min(1.0, f.elapsed / f.total);
-        setVolumeQuiet(f.id, f.from + (f.to - f.from) * t);
-        if (t >= 1.0) {
-            done.push_back(std::move(f.done));
-            f.total = -1;  // marks it finished
-        }
-    }
-    fades_.erase(std::remove_if(fades_.begin(), fades_.end(), [](const Fade& f) { return f.total < 0; }), fades_.end());
-    for (auto& fn : done)
-        if (fn) fn();
+    fades_.update(seconds, [this](const std::string& id, double volume) { setVolumeQuiet(id, volume); });
 }
 
 } // namespace platform

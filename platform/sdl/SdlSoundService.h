@@ -46,23 +46,17 @@ private:
         bool failed = false;          // the file did not decode: silent, logged once
         Mix_Music* music = nullptr;   // looping ids; null: the file did not open (silent)
     };
-    struct Fade {
-        std::string id;
-        double from, to, total, elapsed;
-        std::function<void()> done;
-    };
     int mixVolume(double v) const;
     void applyVolume(const std::string& id);   // to every running playback of id
     void setVolumeQuiet(const std::string& id, double volume);
     void haltId(const std::string& id);
     void freeSound(Sound& s);
-    void completeOnly(const std::string& id);   // its fade stops stepping and completes next update
     int freeChannel();
 
     std::map<std::string, Sound> sounds_;
     std::vector<std::string> channelOwner_;    // id playing on each mixer channel ("" none)
     std::string musicOwner_;                   // looping id in the music stream ("" none)
-    std::vector<Fade> fades_;
+    Fades fades_;
     bool deviceOpen_ = false;
     bool muted_ = false;
 };

@@ -13,7 +13,7 @@ void NullSoundService::registerSound(const std::string& id, const std::string& p
 
 void NullSoundService::unregisterSound(const std::string& id) {
     sounds_.erase(id);
-    completeOnly(id);  // its fade stops stepping but still completes
+    fades_.completeOnly(id);  // its fade stops stepping but still completes
 }
 
 bool NullSoundService::isRegistered(const std::string& id) const { return sounds_.count(id) != 0; }
@@ -44,39 +44,18 @@ void NullSoundService::fade(const std::string& id, double target, double seconds
     if (!isRegistered(id)) {
         // Still completes (at the next update) so whoever waits for it goes on.
         log("Sound: fade of unknown id \"" + id + "\"; only its completion runs");
-        fades_.push_back({"", 0, 0, 0, 0, std::move(onDone)});
+        fades_.start("", 0, 0, 0, std::move(onDone));
         return;
     }
     // A new fade of an id replaces the running one; the replaced one still
     // completes, at the next update, leaving the volume to the new fade.
-    completeOnly(id);
-    fades_.push_back({id, getVolume(id), std::clamp(target, 0.0, 1.0), std::max(0.0, seconds), 0, std::move(onDone)});
-}
-
-void NullSoundService::completeOnly(const std::string& id) {
-    for (auto& f : fades_)
-        if (f.id == id) {
-            f.id.clear();
-            f.total = 0;
-        }
+    fades_.start(id, getVolume(id), std::clamp(target, 0.0, 1.0), seconds, std::move(onDone));
 }
 
 void NullSoundService::update(double seconds) {
-    std::vector<std::function<void()>> done;
-    for (auto& f : fades_) {
-        f.elapsed += seconds;
-        double r = f.total <= 0 ? 1 : std::min(1.0, f.elapsed / f.total);
-        if (!f.id.empty())
-            if (auto it = sounds_.find(f.id); it != sounds_.end()) it->second.second = f.from + (f.to - f.from) * r;
-        if (r >= 1) {
-            done.push_back(std::move(f.done));
-            f.finished = true;
-        }
-    }
-    std::erase_if(fades_, [](const Fade& f) { return f.finished; });
-    // Completions run after the step, so they may start new fades safely.
-    for (auto& fn : done)
-        if (fn) fn();
+    fades_.update(seconds, [this](const std::string& id, double volume) {
+        if (auto it = sounds_.find(id); it != sounds_.end()) it->second.second = volume;
+    });
 }
 
 } // namespace platform

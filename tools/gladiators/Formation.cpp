@@ -14,6 +14,8 @@ void Tabelle::neu(Keyframe k, std::string kommentar) {
 
 double bogenmass(double grad) { return grad * M_PI / 180.0; }
 
+double peilung(double dx, double dy) { return std::atan2(dy, dx) * 180 / M_PI; }
+
 Punkt polar(double peilung, double abstand, double s, double cx, double cy) {
     const double a = bogenmass(peilung);
     return {cx + abstand * std::cos(a), cy + abstand * std::sin(a), s};

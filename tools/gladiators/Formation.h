@@ -27,6 +27,9 @@ double bogenmass(double grad);
 // The point `abstand` px from (cx, cy) at bearing `peilung`.
 Punkt polar(double peilung, double abstand, double s, double cx = 0, double cy = 0);
 
+// The bearing of the offset (dx, dy), in degrees in -180..180.
+double peilung(double dx, double dy);
+
 // Turned by `grad` (clockwise on screen) about the pivot (px, py).
 Punkt gedreht(Punkt p, double grad, double px = 0, double py = 0);
 Keyframe gedreht(const Keyframe& k, double grad, double px = 0, double py = 0);

@@ -49,7 +49,7 @@ Tabelle gladiator_12_table() {
         for (const Rad& r : raeder) {
             const Punkt nabe0 = basis[r.nabe];
             const double d0 = std::hypot(nabe0.dx, nabe0.dy);
-            const double b0 = std::atan2(nabe0.dy, nabe0.dx) * 180 / M_PI;
+            const double b0 = peilung(nabe0.dx, nabe0.dy);
             const Punkt nabe = polar(b0 + r.schwanken * std::sin(phase), d0 + (ganzDraussen - d0) * (1 - std::cos(phase)) / 2,
                                      nabe0.s);
             for (size_t i = r.nabe; i <= r.nabe + 8; ++i) {

@@ -55,7 +55,6 @@ constexpr double spitze = 21.8;        // the keyframe where the bump peaks
 constexpr double kernHinaus = 42;      // px the core and roots move out at the peak
 constexpr double grenzeGlieder = 30;   // at most this far the limbs turn outwards
 
-double peilungVon(double x, double y) { return std::atan2(y, x) * 180.0 / M_PI; }
 double normiert(double g) { return std::remainder(g, 360.0); }
 
 bool istGefolge(int i) {
@@ -92,7 +91,7 @@ Tabelle gladiator_15_table() {
             double mx = 0, my = 0;
             for (int f : g.gefolge) mx += start[size_t(f)].dx - w0.dx, my += start[size_t(f)].dy - w0.dy;
             const double hinausDrehung =
-                std::fmax(-grenzeGlieder, std::fmin(grenzeGlieder, normiert(peilungVon(w0.dx, w0.dy) - peilungVon(mx, my))));
+                std::fmax(-grenzeGlieder, std::fmin(grenzeGlieder, normiert(peilung(w0.dx, w0.dy) - peilung(mx, my))));
             const double winkel = g.auswaerts * hinausDrehung * strecken +
                                   g.schwung / 2 * (std::sin(2 * welle(k - startKeyframe) + g.phase) - std::sin(g.phase) * (1 - strecken));
             const double faktor = 1 + g.strecke * strecken;

@@ -29,7 +29,7 @@ struct P2 {
 };
 P2 plus(P2 a, P2 b, double f = 1) { return {a.x + f * b.x, a.y + f * b.y}; }
 P2 richtung(double grad) { return {std::cos(bogenmass(grad)), std::sin(bogenmass(grad))}; }
-double peilung(P2 p) { return std::atan2(p.y, p.x) * 180 / M_PI; }
+double peilung(P2 p) { return formation::peilung(p.x, p.y); }
 double laenge(P2 p) { return std::hypot(p.x, p.y); }
 P2 gedrehtUm(P2 p, double grad, P2 um = {0, 0}) {
     const Punkt q = gedreht({p.x, p.y, 0}, grad, um.x, um.y);

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Fades.h"
+
 namespace platform {
 
 // The sound service. Unknown ids and missing files are logged and ignored; with no
@@ -47,11 +49,8 @@ public:
     int playingCount() const override { return 0; }
     void update(double seconds) override;
 protected:
-    // The fade of id stops stepping the volume and completes at the next update.
-    void completeOnly(const std::string& id);
-    struct Fade { std::string id; double from, to, total, elapsed; std::function<void()> done; bool finished = false; };
     std::map<std::string, std::pair<std::string, double>> sounds_;  // id -> (path, volume)
-    std::vector<Fade> fades_;
+    Fades fades_;
     bool muted_ = false;
 };
 
