@@ -282,17 +282,17 @@ bool StatistikObject::setStatistiksFromJSON(const std::string& JSON_) {
             if (!v.is_array()) { falsch(name, "is not a list"); continue; }
             std::vector<int> liste;
             std::set<int> gesehen;
-            size_t ausserhalb = 0, doppelt = 0;
+            size_t ausserhalb = 0, wiederholt = 0;
             for (const auto& e : v) {
                 std::optional<int> n = alsInt(e);
                 if (!n || *n < 0 || *n >= erfolgskatalog::kAnzahl) { ++ausserhalb; continue; }
-                if (!gesehen.insert(*n).second) { ++doppelt; continue; }
+                if (!gesehen.insert(*n).second) { ++wiederholt; continue; }
                 liste.push_back(*n);
             }
-            if (ausserhalb + doppelt > 0) {
+            if (ausserhalb + wiederholt > 0) {
                 // One line for the key, however long the list.
                 melde("key \"" + name + "\" holds " + std::to_string(ausserhalb) + " entries that are not 0..69 and " +
-                      std::to_string(doppelt) + " repeated; they were dropped, the other " +
+                      std::to_string(wiederholt) + " repeated; they were dropped, the other " +
                       std::to_string(liste.size()) + " kept");
                 heil = false;
             }

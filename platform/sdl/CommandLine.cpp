@@ -168,13 +168,10 @@ std::vector<std::pair<std::string, size_t>> wordsOf(const std::string& line) {
 
 bool parseScript(const std::string& text, std::vector<ScriptEvent>& out, std::string& error) {
     out.clear();
+    std::istringstream in(text);
+    std::string raw;
     int lineNo = 0;
-    for (size_t pos = 0; pos <= text.size();) {
-        size_t nl = text.find('\n', pos);
-        if (nl == std::string::npos) nl = text.size();
-        std::string raw = text.substr(pos, nl - pos);
-        pos = nl + 1;
-        if (nl == text.size() && raw.empty()) break;  // the end of the last line
+    while (std::getline(in, raw)) {
         ++lineNo;
         while (!raw.empty() && isBlank(raw.back())) raw.pop_back();
         const std::string code = withoutComment(raw);

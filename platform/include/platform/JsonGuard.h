@@ -15,8 +15,8 @@ inline constexpr int kMaxJsonDepth = 64;
 // Decodes JSON that comes from outside the program (a saved file, a stored record)
 // without trusting its shape. Besides a syntax error, nesting deeper than maxDepth
 // and a key that occurs twice in one object count as damage: the result is nullopt
-// and `fault` says why in a few words. The check runs before any value is built,
-// so no recursion ever meets an unbounded depth.
+// and `fault` says why in a few words. The text is read once; the walk stops at
+// the first fault, so no value deeper than maxDepth is ever built.
 // With `topLevelDuplicates` given, a repeated key is not damage: one of the
 // outermost object is listed there (the decoded value holds its last occurrence),
 // so a caller can distrust just that key; one deeper down is left to the caller's
