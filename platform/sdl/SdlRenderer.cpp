@@ -79,11 +79,22 @@ SDL_Texture* SdlRenderer::textureFor(const std::shared_ptr<ImageData>& image, in
     return c.texture;
 }
 
-void SdlRenderer::drawContext(const SDL_Rect& area) {
+void SdlRenderer::drawContext(const SDL_Rect& area, bool barsBeside) {
     const RenderContext& ctx = context;
-    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(sdl_, (ctx.clearColor >> 16) & 0xFF, (ctx.clearColor >> 8) & 0xFF, ctx.clearColor & 0xFF, 255);
-    SDL_RenderFillRect(sdl_, &area);
+    const Uint8 r = (ctx.clearColor >> 16) & 0xFF, g = (ctx.clearColor >> 8) & 0xFF, b = ctx.clearColor & 0xFF;
+    if (barsBeside) {
+        SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+        SDL_RenderClear(sdl_);
+        // blended like the quads (opaque, so the same result): a GL driver that
+        // compiles a program per pipeline state has one less to compile
+        SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(sdl_, r, g, b, 255);
+        SDL_RenderFillRect(sdl_, &area);
+    } else {
+        // a clear, not a draw: nothing for such a driver to compile
+        SDL_SetRenderDrawColor(sdl_, r, g, b, 255);
+        SDL_RenderClear(sdl_);
+    }
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
 
     auto drawBatch = [&](const Batch& b) {

@@ -22,9 +22,10 @@ public:
     size_t textureCount() const { return textures_.size(); }
 
 protected:
-    // Draws context's batches into the current target. area: the stage's rectangle
-    // in output pixels (cleared to the stage colour; the inverting pass covers it).
-    void drawContext(const SDL_Rect& area);
+    // Clears the current target and draws context's batches. area: the stage's
+    // rectangle in output pixels, in the stage colour (the inverting pass covers it);
+    // barsBeside: the rest of the target shows, black.
+    void drawContext(const SDL_Rect& area, bool barsBeside);
     // Inverts the colour channels inside area, alpha unchanged. The default uses a
     // custom blend pass; where the renderer can't, it inverts the pixels on the CPU.
     void invertArea(const SDL_Rect& area);

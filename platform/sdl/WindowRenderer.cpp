@@ -83,13 +83,13 @@ void WindowRenderer::draw(const Stage& stage, const Sprite* nativeOverlay, doubl
     double oy = std::floor((oh - stage.stageHeight * scale) / 2);
     SDL_Rect area{int(ox), int(oy), int(std::lround(stage.stageWidth * scale)), int(std::lround(stage.stageHeight * scale))};
     SDL_SetRenderTarget(sdl_, nullptr);
-    SDL_RenderSetClipRect(sdl_, nullptr);
-    SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
-    SDL_RenderClear(sdl_);
     Matrix view{scale, 0, 0, scale, ox, oy};
     context.build(stage, nativeOverlay, overlayScale, view, Rectangle{ox, oy, double(area.w), double(area.h)});
     SDL_RenderSetClipRect(sdl_, &area);
-    drawContext(area);
+    // bars narrower than a pixel (the window has the screen's shape, the stage nearly)
+    // take the stage colour
+    const bool bars = ow - stage.stageWidth * scale >= 1 || oh - stage.stageHeight * scale >= 1;
+    drawContext(area, bars);
     SDL_RenderSetClipRect(sdl_, nullptr);
 }
 
@@ -148,9 +148,7 @@ std::shared_ptr<ImageData> WindowRenderer::capture(const Stage& stage, const Spr
             context.build(stage, nativeOverlay, overlayScale, Matrix{}, Rectangle{0, 0, double(w), double(h)});
             SDL_Rect area{0, 0, w, h};
             SDL_RenderSetClipRect(sdl_, nullptr);
-            SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
-            SDL_RenderClear(sdl_);
-            drawContext(area);
+            drawContext(area, false);
             auto img = std::make_shared<ImageData>();
             img->width = w;
             img->height = h;
