@@ -310,6 +310,12 @@ int runApp(int argc, char** argv, std::function<void(App&)> start, std::function
         app.sharing = std::make_unique<DesktopSharing>(std::filesystem::path(dataDir) / "shares", savePng);
         app.loadInSteps = true;
         app.preloadLevels = !opt.headless;  // a window draws the levels; headless rarely draws
+        if (!opt.headless) {
+            // open before the decoding starts, which then knows the width to show the start image at
+            win.window = openWindow(app.fullScreenWidth, app.fullScreenHeight);
+            int outputHeight = 0;
+            if (win.window) SDL_GetWindowSizeInPixels(win.window, &app.outputWidth, &outputHeight);
+        }
         if (prepare) prepare(app);
 
         WindowRenderer* windowRenderer = nullptr;
@@ -319,7 +325,6 @@ int runApp(int argc, char** argv, std::function<void(App&)> start, std::function
             // frames is the same number of ms wherever it starts.
             app.clockSource = [&app] { return double(app.frameCount() * 1000 / 60); };
         } else {
-            win.window = openWindow(app.fullScreenWidth, app.fullScreenHeight);
             if (!win.window) {
                 std::fprintf(stderr, "quibbo: no window: %s\n", SDL_GetError());
                 status = 1;

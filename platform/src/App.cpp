@@ -78,7 +78,7 @@ void App::activate() {
 void App::preloadImages(std::vector<std::string> paths, size_t plainFirst) {
     if (!loadInSteps || preloadStarted_) return;
     preloadStarted_ = true;
-    preloader = std::make_unique<ImagePreloader>(std::move(paths), preloadLevels, plainFirst);
+    preloader = std::make_unique<ImagePreloader>(std::move(paths), preloadLevels, plainFirst, outputWidth);
 }
 
 void App::finishPreloading() {

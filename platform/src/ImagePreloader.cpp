@@ -1,6 +1,7 @@
 #include "platform/ImagePreloader.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 namespace platform {
@@ -10,23 +11,27 @@ namespace {
 std::string normal(const std::string& path) { return std::filesystem::path(path).lexically_normal().string(); }
 } // namespace
 
-ImagePreloader::ImagePreloader(std::vector<std::string> paths, bool withLevels, size_t plainFirst)
+ImagePreloader::ImagePreloader(std::vector<std::string> paths, bool withLevels, size_t plainFirst, int plainWidth)
     : paths_(std::move(paths)) {
     for (auto& p : paths_) p = normal(p);
     preparePngDecoding();
     // The worker reaches this object until it ends; the destructor joins it first.
-    worker_ = std::thread([this, withLevels, plainFirst] { run(withLevels, plainFirst); });
+    worker_ = std::thread([this, withLevels, plainFirst, plainWidth] { run(withLevels, plainFirst, plainWidth); });
 }
 
 ImagePreloader::~ImagePreloader() {
     if (worker_.joinable()) worker_.join();
 }
 
-void ImagePreloader::run(bool withLevels, size_t plainFirst) {
+void ImagePreloader::run(bool withLevels, size_t plainFirst, int plainWidth) {
     for (size_t i = 0; i < paths_.size(); ++i) {
         const std::string& path = paths_[i];
         std::string error;
         auto img = decodePng(path, error);
+        if (img && i < plainFirst && plainWidth > 0 && plainWidth < img->width) {
+            const double shrink = double(plainWidth) / img->width;
+            img = img->scaledDown(plainWidth, static_cast<int>(std::lround(img->height * shrink)));
+        }
         if (img && withLevels && i >= plainFirst)
             for (int k = 1; k < img->levelCount(); ++k) img->level(k);
         std::lock_guard<std::mutex> lock(mutex_);

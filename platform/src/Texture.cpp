@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 namespace platform {
 
@@ -78,6 +79,76 @@ std::shared_ptr<ImageData> halve(const ImageData& src) {
     return dst;
 }
 } // namespace
+
+namespace {
+// Which source pixels one output pixel of a scale-down covers, and by how much.
+struct Span {
+    int first = 0;
+    std::vector<float> weights;  // of pixels first, first + 1, ...; they sum to 1
+};
+
+std::vector<Span> spans(int from, int to) {
+    std::vector<Span> out(static_cast<size_t>(to));
+    const double step = double(from) / to;
+    for (int i = 0; i < to; ++i) {
+        const double a = i * step, b = std::min(double(from), (i + 1) * step);
+        Span& s = out[static_cast<size_t>(i)];
+        s.first = static_cast<int>(a);
+        for (int p = s.first; p < from && p < b; ++p)
+            s.weights.push_back(static_cast<float>((std::min(b, p + 1.0) - std::max(a, double(p))) / step));
+    }
+    return out;
+}
+} // namespace
+
+std::shared_ptr<ImageData> ImageData::scaledDown(int w, int h) const {
+    auto dst = std::make_shared<ImageData>();
+    dst->width = std::clamp(w, 1, std::max(1, width));
+    dst->height = std::clamp(h, 1, std::max(1, height));
+    dst->sourcePath = sourcePath;
+    dst->rgba.resize(static_cast<size_t>(dst->width) * dst->height * 4);
+    if (width <= 0 || height <= 0 || rgba.size() < static_cast<size_t>(width) * height * 4) return dst;
+    const std::vector<Span> across = spans(width, dst->width), down = spans(height, dst->height);
+    // One output row at a time: the covered source rows, each first scaled across
+    // (colour premultiplied by alpha), summed by their weights.
+    std::vector<float> row(static_cast<size_t>(dst->width) * 4), sum(row.size());
+    for (int y = 0; y < dst->height; ++y) {
+        std::fill(sum.begin(), sum.end(), 0.0f);
+        const Span& dy = down[static_cast<size_t>(y)];
+        for (size_t k = 0; k < dy.weights.size(); ++k) {
+            const unsigned char* src = &rgba[static_cast<size_t>(dy.first + static_cast<int>(k)) * width * 4];
+            for (int x = 0; x < dst->width; ++x) {
+                const Span& dx = across[static_cast<size_t>(x)];
+                float r = 0, g = 0, b = 0, a = 0;
+                const unsigned char* p = src + static_cast<size_t>(dx.first) * 4;
+                for (float wx : dx.weights) {
+                    const float wa = wx * p[3];
+                    r += wa * p[0];
+                    g += wa * p[1];
+                    b += wa * p[2];
+                    a += wa;
+                    p += 4;
+                }
+                float* q = &row[static_cast<size_t>(x) * 4];
+                q[0] = r; q[1] = g; q[2] = b; q[3] = a;
+            }
+            const float wy = dy.weights[k];
+            for (size_t i = 0; i < sum.size(); ++i) sum[i] += wy * row[i];
+        }
+        unsigned char* out = &dst->rgba[static_cast<size_t>(y) * dst->width * 4];
+        for (int x = 0; x < dst->width; ++x) {
+            const float* q = &sum[static_cast<size_t>(x) * 4];
+            unsigned char* o = out + static_cast<size_t>(x) * 4;
+            if (q[3] <= 0) {
+                o[0] = o[1] = o[2] = o[3] = 0;
+                continue;
+            }
+            for (int c = 0; c < 3; ++c) o[c] = static_cast<unsigned char>(std::clamp(q[c] / q[3] + 0.5f, 0.0f, 255.0f));
+            o[3] = static_cast<unsigned char>(std::clamp(q[3] + 0.5f, 0.0f, 255.0f));
+        }
+    }
+    return dst;
+}
 
 const ImageData& ImageData::level(int k) const {
     k = std::clamp(k, 0, levelCount() - 1);

@@ -96,3 +96,30 @@ TEST(StartUpInSteps, FinishingAtOnceMakesTheRootBeforeTheFirstUpdate) {
     EXPECT_EQ(once.frames, steps.frames);
     EXPECT_TRUE(samePixels(once.home, steps.home));
 }
+
+TEST(StartUpInSteps, AStartImageScaledToTheWindowShowsWhereAndAsTheFullOneDoes) {
+    std::shared_ptr<platform::ImageData> full, scaled;
+    platform::Rectangle fullBounds, scaledBounds;
+    int scaledWidth = 0;
+    for (int outputWidth : {0, 700}) {
+        kit::TestApp t;
+        t.app.outputWidth = outputWidth;
+        start(t, true);
+        ASSERT_EQ(t.app.nativeOverlay->numChildren(), 2);
+        auto holder = t.app.nativeOverlay->getChildAt(1);
+        (outputWidth ? scaled : full) = t.app.captureStage();
+        (outputWidth ? scaledBounds : fullBounds) = holder->getBounds(t.app.nativeOverlay.get());
+        if (outputWidth) scaledWidth = static_cast<platform::Sprite&>(*holder).getChildAt(0)->width();
+        t.app.finishPreloading();
+    }
+    EXPECT_LT(scaledWidth, 1536) << "the image drawn is the smaller copy";
+    EXPECT_NEAR(scaledBounds.x, fullBounds.x, 0.01);
+    EXPECT_NEAR(scaledBounds.y, fullBounds.y, 0.01);
+    EXPECT_NEAR(scaledBounds.width, fullBounds.width, 0.01);
+    EXPECT_NEAR(scaledBounds.height, fullBounds.height, 0.01);
+    ASSERT_TRUE(full && scaled);
+    ASSERT_EQ(full->rgba.size(), scaled->rgba.size());
+    double diff = 0;
+    for (size_t i = 0; i < full->rgba.size(); ++i) diff += std::abs(int(full->rgba[i]) - int(scaled->rgba[i]));
+    EXPECT_LT(diff / full->rgba.size(), 2.0) << "mean difference per channel";
+}

@@ -39,3 +39,24 @@ TEST(ImagePreloader, LoadersTakeEachDecodedImageOnceAndFallBackToDecodingThemsel
     t.app.preloader->wait();
     EXPECT_TRUE(t.app.preloader->done());
 }
+
+TEST(ImagePreloader, TheImagesShownAtOnceComeAtTheWindowsWidthInTheirShape) {
+    kit::TempDir dir;
+    ASSERT_TRUE(kit::writePng(dir.file("start.png"), 300, 200, 0x336699FF));
+    ASSERT_TRUE(kit::writePng(dir.file("narrow.png"), 100, 50, 0x336699FF));
+    ASSERT_TRUE(kit::writePng(dir.file("atlas.png"), 300, 200, 0x336699FF));
+    kit::TestApp t;
+    t.app.loadInSteps = true;
+    t.app.outputWidth = 120;
+    t.app.preloadImages({dir.file("start.png"), dir.file("narrow.png"), dir.file("atlas.png")}, 2);
+    auto start = ImageData::loadPng(dir.file("start.png"));
+    auto narrow = ImageData::loadPng(dir.file("narrow.png"));
+    auto atlas = ImageData::loadPng(dir.file("atlas.png"));
+    ASSERT_TRUE(start && narrow && atlas);
+    EXPECT_EQ(start->width, 120);
+    EXPECT_EQ(start->height, 80);
+    EXPECT_EQ(start->rgba[0], 0x33);
+    EXPECT_EQ(start->rgba[2], 0x99);
+    EXPECT_EQ(narrow->width, 100) << "narrower than the window: as it is";
+    EXPECT_EQ(atlas->width, 300) << "not shown at once: as it is";
+}

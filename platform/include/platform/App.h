@@ -71,8 +71,12 @@ public:
     // the frames go on meanwhile.
     bool loadInSteps = false;
     bool preloadLevels = false;  // the worker also makes the levels of detail (a window draws them)
+    // The window's width in output pixels, once it is open (0: none, as headless).
+    int outputWidth = 0;
     // Starts decoding (once per App; later calls do nothing). The first `plainFirst`
-    // files get no levels of detail (the start image: drawn at once, at about its size).
+    // files are shown at once across the stage's width (the start image): they get no
+    // levels of detail and, in a window narrower than they are, are scaled down to
+    // its width (less to upload before the first frame).
     void preloadImages(std::vector<std::string> paths, size_t plainFirst = 0);
     // Waits for the worker and makes the root now, if it waits.
     void finishPreloading();

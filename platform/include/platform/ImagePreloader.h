@@ -20,9 +20,10 @@ namespace platform {
 class ImagePreloader {
 public:
     // Starts decoding paths; withLevels also makes every level of detail, except for
-    // the first `plainFirst` files (shown at about their own size, they are wanted
-    // as soon as they are decoded).
-    ImagePreloader(std::vector<std::string> paths, bool withLevels, size_t plainFirst = 0);
+    // the first `plainFirst` files (shown at once, they are wanted as soon as they are
+    // decoded). Those wider than plainWidth (if > 0) are scaled down to it, keeping
+    // their shape.
+    ImagePreloader(std::vector<std::string> paths, bool withLevels, size_t plainFirst = 0, int plainWidth = 0);
     ~ImagePreloader();  // waits for the worker
     ImagePreloader(const ImagePreloader&) = delete;
     ImagePreloader& operator=(const ImagePreloader&) = delete;
@@ -35,7 +36,7 @@ public:
     std::shared_ptr<ImageData> take(const std::string& path);
 
 private:
-    void run(bool withLevels, size_t plainFirst);
+    void run(bool withLevels, size_t plainFirst, int plainWidth);
     std::vector<std::string> paths_;
     mutable std::mutex mutex_;
     mutable std::condition_variable changed_;

@@ -44,6 +44,9 @@ struct ImageData {
         levels_.clear();
         levelCount_ = -1;
     }
+    // This image scaled down to w x h (each at most the image's side, at least 1):
+    // every pixel the average of the area it covers, weighted by alpha.
+    std::shared_ptr<ImageData> scaledDown(int w, int h) const;
     // The level nearest above an on-screen scale (output pixels per image pixel):
     // the largest k with 2^-k >= screenScale, at most levelCount - 1.
     static int chooseLevel(double screenScale, int levelCount);

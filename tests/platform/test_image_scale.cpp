@@ -1,0 +1,74 @@
+// Scaling an image down by area averages (the start image at the window's width).
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/Texture.h"
+
+using namespace platform;
+
+namespace {
+
+std::shared_ptr<ImageData> image(int w, int h, std::vector<unsigned> pixels) {  // 0xRRGGBBAA, row by row
+    auto img = std::make_shared<ImageData>();
+    img->width = w;
+    img->height = h;
+    for (unsigned p : pixels)
+        for (int shift : {24, 16, 8, 0}) img->rgba.push_back(static_cast<unsigned char>(p >> shift));
+    return img;
+}
+
+std::vector<unsigned> pixels(const ImageData& img) {
+    std::vector<unsigned> out;
+    for (size_t i = 0; i + 3 < img.rgba.size(); i += 4)
+        out.push_back(unsigned(img.rgba[i]) << 24 | unsigned(img.rgba[i + 1]) << 16 | unsigned(img.rgba[i + 2]) << 8 |
+                      img.rgba[i + 3]);
+    return out;
+}
+
+}  // namespace
+
+TEST(ImageScaledDown, EachPixelIsTheAlphaWeightedAverageOfTheAreaItCovers) {
+    struct Case {
+        const char* what;
+        int w, h;
+        std::vector<unsigned> src;
+        int toW, toH;
+        std::vector<unsigned> expected;
+    };
+    const Case cases[] = {
+        {"halving: 2x2 blocks", 4, 2,
+         {0x000000FF, 0x204060FF, 0xFFFFFFFF, 0xFFFFFFFF,
+          0x000000FF, 0x204060FF, 0xFFFFFFFF, 0xFFFFFFFF},
+         2, 1, {0x102030FF, 0xFFFFFFFF}},
+        {"three to two: a pixel and a half each", 3, 1, {0x000000FF, 0x5A5A5AFF, 0xB4B4B4FF}, 2, 1,
+         {0x1E1E1EFF, 0x969696FF}},
+        {"one flat colour stays exactly that colour", 5, 3, std::vector<unsigned>(15, 0x3C7A11FF), 2, 2,
+         std::vector<unsigned>(4, 0x3C7A11FF)},
+        {"a transparent pixel gives no colour, only less alpha", 2, 1, {0xFF000000, 0x0000FFFF}, 1, 1, {0x0000FF80}},
+        {"all transparent", 2, 2, std::vector<unsigned>(4, 0x12345600), 1, 1, {0x00000000}},
+        {"down in one direction only", 1, 4, {0x000000FF, 0x000000FF, 0x808080FF, 0x808080FF}, 1, 2,
+         {0x000000FF, 0x808080FF}},
+    };
+    for (const Case& c : cases) {
+        auto out = image(c.w, c.h, c.src)->scaledDown(c.toW, c.toH);
+        EXPECT_EQ(out->width, c.toW) << c.what;
+        EXPECT_EQ(out->height, c.toH) << c.what;
+        EXPECT_EQ(pixels(*out), c.expected) << c.what;
+    }
+}
+
+TEST(ImageScaledDown, NeverScalesUpAndKeepsTheSourceAndAFreshIdentity) {
+    auto src = image(3, 2, std::vector<unsigned>(6, 0xFF8000FF));
+    src->sourcePath = "start.png";
+    auto same = src->scaledDown(10, 10);
+    EXPECT_EQ(same->width, 3);
+    EXPECT_EQ(same->height, 2);
+    EXPECT_EQ(same->rgba, src->rgba);
+    EXPECT_EQ(same->sourcePath, "start.png");
+    EXPECT_NE(same->uid, src->uid);
+    auto tiny = src->scaledDown(0, -4);
+    EXPECT_EQ(tiny->width, 1);
+    EXPECT_EQ(tiny->height, 1);
+    EXPECT_EQ(pixels(*tiny), std::vector<unsigned>{0xFF8000FF});
+}
