@@ -1,6 +1,6 @@
 // Start-up of the game against a bare SDL program, over repeated runs (medians).
 //
-//   bench_startup [--game PATH] [--rounds N] [--screen WxH] [--headless-only]
+//   bench_startup [--game PATH] [--rounds N] [--screen WxH] [--settle MS] [--headless-only]
 //
 // Each round starts, as separate processes: the bare program (this one with --bare:
 // SDL's video, a window of the game's window size, an accelerated renderer, one
@@ -12,7 +12,10 @@
 // the bare program's first present. A window needs a display (for example under
 // xvfb-run -s "-screen 0 1200x2000x24"); SDL_RENDER_DRIVER picks the renderer.
 // Needs a saved record past the first start so the home screen comes up at once:
-// each run gets its own data folder holding one.
+// each run gets its own data folder holding one. Every process starts after a pause
+// (--settle, 500 ms), and the bare program and the game take turns at going first:
+// a window opened while the X server still takes down the one before waits for it
+// (back to back, whichever of the two started second lost 20 to 50 ms).
 #include <SDL.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -75,6 +78,8 @@ double number(const std::string& line, const char* key) {
     return p == std::string::npos ? -1 : std::atof(line.c_str() + p + std::strlen(key));
 }
 
+int settleMs = 500;
+
 Run launch(const std::vector<std::string>& args, bool frameLog) {
     std::vector<char*> argv;
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
@@ -95,6 +100,7 @@ Run launch(const std::vector<std::string>& args, bool frameLog) {
     posix_spawn_file_actions_adddup2(&actions, fds[1], 2);
     posix_spawn_file_actions_addclose(&actions, fds[0]);
     pid_t pid = 0;
+    usleep(static_cast<useconds_t>(settleMs) * 1000);
     const long long t0 = steadyNs();
     if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), env.data()) != 0) {
         std::fprintf(stderr, "cannot start %s\n", argv[0]);
@@ -146,9 +152,10 @@ int main(int argc, char** argv) {
         if (a == "--game" && i + 1 < argc) game = argv[++i];
         else if (a == "--rounds" && i + 1 < argc) rounds = std::max(1, std::atoi(argv[++i]));
         else if (a == "--screen" && i + 1 < argc) std::sscanf(argv[++i], "%dx%d", &w, &h);
+        else if (a == "--settle" && i + 1 < argc) settleMs = std::max(0, std::atoi(argv[++i]));
         else if (a == "--headless-only") headlessOnly = true;
         else {
-            std::fprintf(stderr, "usage: %s [--game PATH] [--rounds N] [--screen WxH] [--headless-only]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--game PATH] [--rounds N] [--screen WxH] [--settle MS] [--headless-only]\n", argv[0]);
             return 2;
         }
     }
@@ -167,8 +174,19 @@ int main(int argc, char** argv) {
         f["headless home rss"].push_back(hl.homeRssMb);
         f["headless peak"].push_back(hl.peakMb);
         if (headlessOnly) continue;
-        Run b = launch({self, "--bare", screen}, false);
-        Run g = launch({game, "--frames", "120", "--screen", screen, "--data-dir", data.string()}, true);
+        // which of the two goes first changes every round
+        auto bareRun = [&] { return launch({self, "--bare", screen}, false); };
+        auto gameRun = [&] {
+            return launch({game, "--frames", "120", "--screen", screen, "--data-dir", data.string()}, true);
+        };
+        Run b, g;
+        if (round % 2 == 0) {
+            b = bareRun();
+            g = gameRun();
+        } else {
+            g = gameRun();
+            b = bareRun();
+        }
         f["bare first"].push_back(b.firstMs);
         f["window first"].push_back(g.firstMs);
         f["window home"].push_back(g.homeMs);

@@ -2,6 +2,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "platform/App.h"
@@ -26,7 +28,7 @@ void preparePngDecoding() { IMG_Init(IMG_INIT_PNG); }
 // SDL keeps per-thread data (its error text) that it frees only for its own threads.
 void endPngDecodingThread() { SDL_TLSCleanup(); }
 
-std::shared_ptr<ImageData> decodePng(const std::string& path, std::string& error) {
+std::shared_ptr<ImageData> decodePng(const std::string& path, std::string& error, int maxWidth) {
     SDL_Surface* loaded = IMG_Load(path.c_str());
     if (!loaded) {
         error = IMG_GetError();
@@ -42,20 +44,27 @@ std::shared_ptr<ImageData> decodePng(const std::string& path, std::string& error
         error = SDL_GetError();
         return nullptr;
     }
-    auto img = std::make_shared<ImageData>();
-    img->width = rgba->w;
-    img->height = rgba->h;
-    img->sourcePath = path;
+    std::shared_ptr<ImageData> img;
     SDL_LockSurface(rgba);
     const auto* src = static_cast<const unsigned char*>(rgba->pixels);
     const size_t rowBytes = static_cast<size_t>(rgba->w) * 4;
-    if (static_cast<size_t>(rgba->pitch) == rowBytes) {
-        img->rgba.assign(src, src + rowBytes * rgba->h);  // one pass over the new memory
+    if (maxWidth > 0 && rgba->w > maxWidth) {
+        // straight from the decoded surface: the full-size pixels are never copied
+        const int h = std::max(1, static_cast<int>(std::lround(rgba->h * double(maxWidth) / rgba->w)));
+        img = scaledDownPixels(src, rgba->w, rgba->h, static_cast<size_t>(rgba->pitch), maxWidth, h);
     } else {
-        img->rgba.resize(rowBytes * rgba->h);
-        for (int row = 0; row < rgba->h; ++row)
-            std::memcpy(img->rgba.data() + row * rowBytes, src + static_cast<size_t>(row) * rgba->pitch, rowBytes);
+        img = std::make_shared<ImageData>();
+        img->width = rgba->w;
+        img->height = rgba->h;
+        if (static_cast<size_t>(rgba->pitch) == rowBytes) {
+            img->rgba.assign(src, src + rowBytes * rgba->h);  // one pass over the new memory
+        } else {
+            img->rgba.resize(rowBytes * rgba->h);
+            for (int row = 0; row < rgba->h; ++row)
+                std::memcpy(img->rgba.data() + row * rowBytes, src + static_cast<size_t>(row) * rgba->pitch, rowBytes);
+        }
     }
+    img->sourcePath = path;
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
     return img;

@@ -16,6 +16,20 @@ void SdlRenderer::destroyRenderer() {
     sdl_ = nullptr;
 }
 
+SDL_Texture* SdlRenderer::whiteTexture() {
+    if (!white_) {
+        // 3 x 3, not 1 x 1: llvmpipe also keys its programs on whether a texture's
+        // sides are powers of two, and the start image's, drawn beside it, are not
+        const std::vector<unsigned char> px(3 * 3 * 4, 255);
+        white_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 3, 3);
+        if (!white_) return nullptr;
+        SDL_UpdateTexture(white_, nullptr, px.data(), 3 * 4);
+        SDL_SetTextureBlendMode(white_, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(white_, SDL_ScaleModeLinear);
+    }
+    return white_;
+}
+
 void SdlRenderer::dropTextures() {
     for (auto& [key, c] : textures_)
         if (c.texture) SDL_DestroyTexture(c.texture);
@@ -23,6 +37,8 @@ void SdlRenderer::dropTextures() {
     if (invertScratch_) SDL_DestroyTexture(invertScratch_);
     invertScratch_ = nullptr;
     scratchW_ = scratchH_ = 0;
+    if (white_) SDL_DestroyTexture(white_);
+    white_ = nullptr;
 }
 
 void SdlRenderer::reloadTextures() {
@@ -41,6 +57,8 @@ void SdlRenderer::reloadTextures() {
     if (invertScratch_) SDL_DestroyTexture(invertScratch_);
     invertScratch_ = nullptr;
     scratchW_ = scratchH_ = 0;
+    if (white_) SDL_DestroyTexture(white_);
+    white_ = nullptr;
 }
 
 void SdlRenderer::sweepExpired() {
@@ -104,6 +122,12 @@ void SdlRenderer::drawContext(const SDL_Rect& area, bool barsBeside) {
             tex = textureFor(b.image, b.level);
             if (!tex) return;
             SDL_SetTextureScaleMode(tex, b.smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+        } else {
+            // Plain quads too are drawn through a texture, a white one: a GL driver
+            // that compiles per program (mesa's llvmpipe: some 5 ms on the first
+            // frame) then has one program for every quad.
+            tex = whiteTexture();
+            if (!tex) return;
         }
         SDL_RenderGeometry(sdl_, tex, reinterpret_cast<const SDL_Vertex*>(b.vertices.data()),
                            static_cast<int>(b.vertices.size()), ctx.quadIndices(), b.quadCount() * 6);

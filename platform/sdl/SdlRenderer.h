@@ -44,8 +44,10 @@ private:
     };
     SDL_Texture* textureFor(const std::shared_ptr<ImageData>& image, int level);
     SDL_Texture* upload(const ImageData& pixels);
+    SDL_Texture* whiteTexture();  // what plain quads are drawn with
     std::map<std::pair<uint64_t, int>, Cached> textures_;
     SDL_Texture* invertScratch_ = nullptr;   // CPU fallback of the invert pass
+    SDL_Texture* white_ = nullptr;
     int scratchW_ = 0, scratchH_ = 0;
     int sweepCountdown_ = 0;
 };

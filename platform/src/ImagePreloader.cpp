@@ -1,7 +1,6 @@
 #include "platform/ImagePreloader.h"
 
 #include <algorithm>
-#include <cmath>
 #include <filesystem>
 
 namespace platform {
@@ -27,11 +26,7 @@ void ImagePreloader::run(bool withLevels, size_t plainFirst, int plainWidth) {
     for (size_t i = 0; i < paths_.size(); ++i) {
         const std::string& path = paths_[i];
         std::string error;
-        auto img = decodePng(path, error);
-        if (img && i < plainFirst && plainWidth > 0 && plainWidth < img->width) {
-            const double shrink = double(plainWidth) / img->width;
-            img = img->scaledDown(plainWidth, static_cast<int>(std::lround(img->height * shrink)));
-        }
+        auto img = decodePng(path, error, i < plainFirst ? plainWidth : 0);
         if (img && withLevels && i >= plainFirst)
             for (int k = 1; k < img->levelCount(); ++k) img->level(k);
         std::lock_guard<std::mutex> lock(mutex_);

@@ -102,12 +102,20 @@ std::vector<Span> spans(int from, int to) {
 } // namespace
 
 std::shared_ptr<ImageData> ImageData::scaledDown(int w, int h) const {
+    const bool whole = width > 0 && height > 0 && rgba.size() >= static_cast<size_t>(width) * height * 4;
+    auto dst = whole ? scaledDownPixels(rgba.data(), width, height, static_cast<size_t>(width) * 4, w, h)
+                     : scaledDownPixels(nullptr, 0, 0, 0, w, h);
+    dst->sourcePath = sourcePath;
+    return dst;
+}
+
+std::shared_ptr<ImageData> scaledDownPixels(const unsigned char* rgba, int width, int height, size_t pitch, int w,
+                                            int h) {
     auto dst = std::make_shared<ImageData>();
     dst->width = std::clamp(w, 1, std::max(1, width));
     dst->height = std::clamp(h, 1, std::max(1, height));
-    dst->sourcePath = sourcePath;
     dst->rgba.resize(static_cast<size_t>(dst->width) * dst->height * 4);
-    if (width <= 0 || height <= 0 || rgba.size() < static_cast<size_t>(width) * height * 4) return dst;
+    if (width <= 0 || height <= 0) return dst;
     const std::vector<Span> across = spans(width, dst->width), down = spans(height, dst->height);
     // One output row at a time: the covered source rows, each first scaled across
     // (colour premultiplied by alpha), summed by their weights.
@@ -116,7 +124,7 @@ std::shared_ptr<ImageData> ImageData::scaledDown(int w, int h) const {
         std::fill(sum.begin(), sum.end(), 0.0f);
         const Span& dy = down[static_cast<size_t>(y)];
         for (size_t k = 0; k < dy.weights.size(); ++k) {
-            const unsigned char* src = &rgba[static_cast<size_t>(dy.first + static_cast<int>(k)) * width * 4];
+            const unsigned char* src = rgba + static_cast<size_t>(dy.first + static_cast<int>(k)) * pitch;
             for (int x = 0; x < dst->width; ++x) {
                 const Span& dx = across[static_cast<size_t>(x)];
                 float r = 0, g = 0, b = 0, a = 0;

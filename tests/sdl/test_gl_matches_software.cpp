@@ -10,6 +10,8 @@
 
 #include "../../platform/sdl/WindowRenderer.h"
 #include "core/CoreGame.h"
+#include "platform/Image.h"
+#include "platform/Stage.h"
 #include "platform/SdlBackends.h"
 
 using namespace core_test;
@@ -82,5 +84,61 @@ TEST(GlAndSoftware, TheSameFrameCapturedOnBothLooksTheSame) {
         }
     }
     SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+TEST(GlAndSoftware, PlainQuadsKeepTheirColourAndTheBarsBesideTheStageAreBlack) {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) GTEST_SKIP() << "no display: run under xvfb-run to draw with GL";
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_OVERRIDE);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no X11 video: " << SDL_GetError();
+    // A 100 x 150 stage, its colour teal, a half-transparent red quad over its left half.
+    platform::Stage stage(100, 150);
+    stage.color = 0x008080;
+    auto quad = platform::Quad::create(50, 150, 0xFF0000);
+    quad->alpha = 0.5;
+    stage.addChild(quad);
+    struct Case {
+        int w, h;
+        bool bars;  // black columns left and right of the stage
+    };
+    // 300 x 300: the stage 200 wide, 50 px bars; 201 x 301: the stage 200.67 px wide, no bar.
+    for (const Case c : {Case{300, 300, true}, Case{201, 301, false}}) {
+        SDL_Window* window = SDL_CreateWindow("gl", 0, 0, c.w, c.h, SDL_WINDOW_HIDDEN);
+        ASSERT_TRUE(window) << SDL_GetError();
+        {
+            platform::WindowRenderer gl(window);
+            SDL_RendererInfo info{};
+            if (!gl.sdlRenderer() || SDL_GetRendererInfo(gl.sdlRenderer(), &info) != 0 ||
+                (info.flags & SDL_RENDERER_SOFTWARE)) {
+                SDL_DestroyWindow(window);
+                SDL_QuitSubSystem(SDL_INIT_VIDEO);
+                GTEST_SKIP() << "no accelerated renderer on this display";
+            }
+            gl.draw(stage, nullptr, 1);
+            int ow = 0, oh = 0;
+            SDL_GetRendererOutputSize(gl.sdlRenderer(), &ow, &oh);
+            std::vector<unsigned char> px(static_cast<size_t>(ow) * oh * 4);
+            ASSERT_EQ(SDL_RenderReadPixels(gl.sdlRenderer(), nullptr, SDL_PIXELFORMAT_RGBA32, px.data(), ow * 4), 0);
+            auto at = [&](int x, int y) {
+                const unsigned char* p = &px[(static_cast<size_t>(y) * ow + x) * 4];
+                return std::vector<int>{p[0], p[1], p[2]};
+            };
+            const int left = c.bars ? 50 : 0;
+            if (c.bars) {
+                EXPECT_EQ(at(10, 150), (std::vector<int>{0, 0, 0})) << c.w;
+                EXPECT_EQ(at(ow - 10, 150), (std::vector<int>{0, 0, 0})) << c.w;
+            } else {
+                EXPECT_EQ(at(ow - 1, 150), (std::vector<int>{0, 0x80, 0x80})) << "a sub-pixel edge takes the stage colour";
+            }
+            EXPECT_EQ(at(left + 150, 150), (std::vector<int>{0, 0x80, 0x80})) << c.w;
+            // red at half over teal: (255 + 0) / 2, (0 + 128) / 2, (0 + 128) / 2
+            const auto blended = at(left + 20, 150);
+            EXPECT_NEAR(blended[0], 128, 1) << c.w;
+            EXPECT_NEAR(blended[1], 64, 1) << c.w;
+            EXPECT_NEAR(blended[2], 64, 1) << c.w;
+        }
+        SDL_DestroyWindow(window);
+    }
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }

@@ -46,7 +46,8 @@ private:
 };
 
 // Decodes a PNG into RGBA8 without logging (any thread); null with error set on failure.
-std::shared_ptr<ImageData> decodePng(const std::string& path, std::string& error);
+// One wider than maxWidth (if > 0) comes scaled down to it, keeping its shape.
+std::shared_ptr<ImageData> decodePng(const std::string& path, std::string& error, int maxWidth = 0);
 // Readies the PNG decoder on the calling thread (before a worker decodes), and
 // lets a worker thread go of what the decoder kept for it (as it ends).
 void preparePngDecoding();

@@ -95,6 +95,11 @@ private:
 
 using TexturePtr = std::shared_ptr<Texture>;
 
+// An image of width x height pixels (RGBA8, rows `pitch` bytes apart) scaled down to
+// w x h, as ImageData::scaledDown does.
+std::shared_ptr<ImageData> scaledDownPixels(const unsigned char* rgba, int width, int height, size_t pitch, int w,
+                                            int h);
+
 // Texture atlas from an image and a TextureAtlas XML
 // (<TextureAtlas imagePath><SubTexture name x y width height/>...).
 class TextureAtlas {
