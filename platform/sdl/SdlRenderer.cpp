@@ -103,13 +103,11 @@ void SdlRenderer::drawContext(const SDL_Rect& area, bool barsBeside) {
     if (barsBeside) {
         SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
         SDL_RenderClear(sdl_);
-        // blended like the quads (opaque, so the same result): a GL driver that
-        // compiles a program per pipeline state has one less to compile
-        SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(sdl_, r, g, b, 255);
         SDL_RenderFillRect(sdl_, &area);
     } else {
-        // a clear, not a draw: nothing for such a driver to compile
+        // a clear, not a draw: nothing for a GL driver to compile on the first frame
         SDL_SetRenderDrawColor(sdl_, r, g, b, 255);
         SDL_RenderClear(sdl_);
     }
