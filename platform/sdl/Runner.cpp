@@ -315,6 +315,7 @@ int runApp(int argc, char** argv, std::function<void(App&)> start, std::function
             win.window = openWindow(app.fullScreenWidth, app.fullScreenHeight);
             int outputHeight = 0;
             if (win.window) SDL_GetWindowSizeInPixels(win.window, &app.outputWidth, &outputHeight);
+            app.preloadAfterFirstFrame = true;
         }
         if (prepare) prepare(app);
 
@@ -354,6 +355,7 @@ int runApp(int argc, char** argv, std::function<void(App&)> start, std::function
                 if (windowRenderer) windowRenderer->present();
                 frameLog.afterFrames(app, true);
             }
+            app.firstFrameShown();
             // Sound is the root's (made with it), so the audio device opens after the first frame.
             app.sound = std::make_unique<SdlSoundService>(true);
             if (opt.headless) app.finishPreloading();

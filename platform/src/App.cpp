@@ -78,7 +78,12 @@ void App::activate() {
 void App::preloadImages(std::vector<std::string> paths, size_t plainFirst) {
     if (!loadInSteps || preloadStarted_) return;
     preloadStarted_ = true;
-    preloader = std::make_unique<ImagePreloader>(std::move(paths), preloadLevels, plainFirst, outputWidth);
+    preloader = std::make_unique<ImagePreloader>(std::move(paths), preloadLevels, plainFirst, outputWidth,
+                                                 preloadAfterFirstFrame);
+}
+
+void App::firstFrameShown() {
+    if (preloader) preloader->release();
 }
 
 void App::finishPreloading() {

@@ -10,8 +10,9 @@ namespace {
 std::string normal(const std::string& path) { return std::filesystem::path(path).lexically_normal().string(); }
 } // namespace
 
-ImagePreloader::ImagePreloader(std::vector<std::string> paths, bool withLevels, size_t plainFirst, int plainWidth)
-    : paths_(std::move(paths)) {
+ImagePreloader::ImagePreloader(std::vector<std::string> paths, bool withLevels, size_t plainFirst, int plainWidth,
+                               bool holdRest)
+    : paths_(std::move(paths)), plainFirst_(plainFirst), held_(holdRest) {
     for (auto& p : paths_) p = normal(p);
     preparePngDecoding();
     // The worker reaches this object until it ends; the destructor joins it first.
@@ -19,12 +20,23 @@ ImagePreloader::ImagePreloader(std::vector<std::string> paths, bool withLevels, 
 }
 
 ImagePreloader::~ImagePreloader() {
+    release();
     if (worker_.joinable()) worker_.join();
+}
+
+void ImagePreloader::release() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    held_ = false;
+    changed_.notify_all();
 }
 
 void ImagePreloader::run(bool withLevels, size_t plainFirst, int plainWidth) {
     for (size_t i = 0; i < paths_.size(); ++i) {
         const std::string& path = paths_[i];
+        if (i == plainFirst) {
+            std::unique_lock<std::mutex> lock(mutex_);
+            changed_.wait(lock, [this] { return !held_; });
+        }
         std::string error;
         auto img = decodePng(path, error, i < plainFirst ? plainWidth : 0);
         if (img && withLevels && i >= plainFirst)
@@ -43,6 +55,7 @@ bool ImagePreloader::done() const {
 }
 
 void ImagePreloader::wait() const {
+    release();
     std::unique_lock<std::mutex> lock(mutex_);
     changed_.wait(lock, [this] { return finished_ == paths_.size(); });
 }
@@ -52,6 +65,7 @@ std::shared_ptr<ImageData> ImagePreloader::take(const std::string& file) {
     auto at = std::find(paths_.begin(), paths_.end(), path);
     if (at == paths_.end()) return nullptr;
     const size_t index = static_cast<size_t>(at - paths_.begin());
+    if (index >= plainFirst_) release();
     std::unique_lock<std::mutex> lock(mutex_);
     changed_.wait(lock, [&] { return finished_ > index; });
     auto it = ready_.find(path);

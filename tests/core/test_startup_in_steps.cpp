@@ -20,6 +20,7 @@ struct Seen {
 void start(kit::TestApp& t, bool inSteps) {
     t.app.renderer = platform::makeSoftwareRenderer();
     t.app.loadInSteps = inSteps;
+    t.app.preloadAfterFirstFrame = inSteps;  // as in a window
     seedRecord(t, gespeichert());
     if (inSteps) preloadQuibbo(t.app);
     startQuibbo(t.app);
@@ -50,6 +51,7 @@ TEST(StartUpInSteps, StartImageFirstThenTheSameHomeScreenAsAStartInOneGo) {
         EXPECT_FALSE(t.app.root);
         EXPECT_EQ(t.app.nativeOverlay->numChildren(), 2);
         steps.first = t.app.captureStage();
+        t.app.firstFrameShown();
         // Frames go on while the files decode; the root comes before the start image goes.
         int advances = 0;
         while (!t.app.root) {

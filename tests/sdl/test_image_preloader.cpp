@@ -1,6 +1,9 @@
 // Images decoded ahead on a worker thread and taken by the loaders on the main thread.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "kit/Fixtures.h"
 #include "kit/LogCapture.h"
 #include "kit/TestApp.h"
@@ -59,4 +62,31 @@ TEST(ImagePreloader, TheImagesShownAtOnceComeAtTheWindowsWidthInTheirShape) {
     EXPECT_EQ(start->rgba[2], 0x99);
     EXPECT_EQ(narrow->width, 100) << "narrower than the window: as it is";
     EXPECT_EQ(atlas->width, 300) << "not shown at once: as it is";
+}
+
+TEST(ImagePreloader, TheRestWaitsForTheFirstFrameUnlessSomeoneNeedsIt) {
+    kit::TempDir dir;
+    for (const char* name : {"start.png", "font.png", "atlas.png"}) ASSERT_TRUE(kit::writePng(dir.file(name), 4, 4, 0xFFFFFFFF));
+    const std::vector<std::string> files{dir.file("start.png"), dir.file("font.png"), dir.file("atlas.png")};
+    {
+        ImagePreloader held(files, false, 1, 0, true);
+        EXPECT_TRUE(held.take(dir.file("start.png"))) << "the start image is not held";
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));  // time enough for three 4 x 4 files
+        EXPECT_FALSE(held.done()) << "the rest waits";
+        held.release();
+        held.wait();
+        EXPECT_TRUE(held.done());
+        EXPECT_TRUE(held.take(dir.file("atlas.png")));
+    }
+    {
+        // a loader that needs a held file gets it; so does one waiting for them all
+        ImagePreloader held(files, false, 1, 0, true);
+        EXPECT_TRUE(held.take(dir.file("font.png")));
+    }
+    {
+        ImagePreloader held(files, false, 1, 0, true);
+        held.wait();
+        EXPECT_TRUE(held.done());
+    }
+    ImagePreloader neverReleased(files, false, 1, 0, true);  // its end doesn't wait for a release
 }

@@ -73,6 +73,10 @@ public:
     bool preloadLevels = false;  // the worker also makes the levels of detail (a window draws them)
     // The window's width in output pixels, once it is open (0: none, as headless).
     int outputWidth = 0;
+    // The files not shown at once are decoded only after firstFrameShown() (a window:
+    // their decoding would slow down the start of the renderer).
+    bool preloadAfterFirstFrame = false;
+    void firstFrameShown();
     // Starts decoding (once per App; later calls do nothing). The first `plainFirst`
     // files are shown at once across the stage's width (the start image): they get no
     // levels of detail and, in a window narrower than they are, are scaled down to

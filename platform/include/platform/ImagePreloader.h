@@ -22,12 +22,16 @@ public:
     // Starts decoding paths; withLevels also makes every level of detail, except for
     // the first `plainFirst` files (shown at once, they are wanted as soon as they are
     // decoded). Those wider than plainWidth (if > 0) are scaled down to it, keeping
-    // their shape.
-    ImagePreloader(std::vector<std::string> paths, bool withLevels, size_t plainFirst = 0, int plainWidth = 0);
+    // their shape. holdRest: the other files wait for release() (or for a take() or
+    // wait() that needs them), so that their decoding doesn't compete with the start
+    // of the renderer.
+    ImagePreloader(std::vector<std::string> paths, bool withLevels, size_t plainFirst = 0, int plainWidth = 0,
+                   bool holdRest = false);
     ~ImagePreloader();  // waits for the worker
     ImagePreloader(const ImagePreloader&) = delete;
     ImagePreloader& operator=(const ImagePreloader&) = delete;
 
+    void release() const;
     bool done() const;
     void wait() const;
     // The image of path, waiting for it if it is still being decoded; null when path
@@ -38,8 +42,10 @@ public:
 private:
     void run(bool withLevels, size_t plainFirst, int plainWidth);
     std::vector<std::string> paths_;
+    size_t plainFirst_ = 0;
     mutable std::mutex mutex_;
     mutable std::condition_variable changed_;
+    mutable bool held_ = false;  // the files after the first plainFirst_ wait
     std::map<std::string, std::shared_ptr<ImageData>> ready_;
     size_t finished_ = 0;  // paths decoded (or failed) so far, in order
     std::thread worker_;
