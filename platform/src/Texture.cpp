@@ -46,35 +46,30 @@ std::shared_ptr<ImageData> halve(const ImageData& src) {
     dst->sourcePath = src.sourcePath;
     dst->rgba.resize(static_cast<size_t>(dst->width) * dst->height * 4);
     if (src.rgba.size() < static_cast<size_t>(src.width) * src.height * 4) return dst;
-    for (int y = 0; y < dst->height; ++y) {
-        for (int x = 0; x < dst->width; ++x) {
-            unsigned sr = 0, sg = 0, sb = 0, sa = 0;
-            for (int dy = 0; dy < 2; ++dy) {
-                for (int dx = 0; dx < 2; ++dx) {
-                    int sx = std::min(src.width - 1, 2 * x + dx), sy = std::min(src.height - 1, 2 * y + dy);
-                    const unsigned char* p = &src.rgba[(static_cast<size_t>(sy) * src.width + sx) * 4];
-                    sr += p[0] * p[3];
-                    sg += p[1] * p[3];
-                    sb += p[2] * p[3];
-                    sa += p[3];
-                }
+    const size_t stride = static_cast<size_t>(src.width) * 4;
+    const auto mix = [](const unsigned char* a, const unsigned char* b, const unsigned char* c, const unsigned char* d,
+                        unsigned char* q) {
+        const unsigned sa = a[3] + b[3] + c[3] + d[3];
+        if (sa == 4 * 255) {
+            for (int k = 0; k < 3; ++k) q[k] = static_cast<unsigned char>((a[k] + b[k] + c[k] + d[k] + 2) >> 2);
+            q[3] = 255;
+        } else if (sa == 0) {
+            q[0] = q[1] = q[2] = q[3] = 0;
+        } else {
+            for (int k = 0; k < 3; ++k) {
+                const unsigned sum = a[k] * a[3] + b[k] * b[3] + c[k] * c[3] + d[k] * d[3];
+                q[k] = static_cast<unsigned char>((sum + sa / 2) / sa);
             }
-            unsigned char* q = &dst->rgba[(static_cast<size_t>(y) * dst->width + x) * 4];
-            if (sa == 0) {
-                q[0] = q[1] = q[2] = q[3] = 0;
-            } else if (sa == 4 * 255) {
-                // four opaque pixels: the same rounding as below, without dividing
-                q[0] = static_cast<unsigned char>((sr / 255 + 2) >> 2);
-                q[1] = static_cast<unsigned char>((sg / 255 + 2) >> 2);
-                q[2] = static_cast<unsigned char>((sb / 255 + 2) >> 2);
-                q[3] = 255;
-            } else {
-                q[0] = static_cast<unsigned char>((sr + sa / 2) / sa);
-                q[1] = static_cast<unsigned char>((sg + sa / 2) / sa);
-                q[2] = static_cast<unsigned char>((sb + sa / 2) / sa);
-                q[3] = static_cast<unsigned char>((sa + 2) / 4);
-            }
+            q[3] = static_cast<unsigned char>((sa + 2) / 4);
         }
+    };
+    const int pairs = src.width / 2;  // output columns with two source columns
+    for (int y = 0; y < dst->height; ++y) {
+        const unsigned char* r0 = src.rgba.data() + static_cast<size_t>(std::min(src.height - 1, 2 * y)) * stride;
+        const unsigned char* r1 = src.rgba.data() + static_cast<size_t>(std::min(src.height - 1, 2 * y + 1)) * stride;
+        unsigned char* q = dst->rgba.data() + static_cast<size_t>(y) * dst->width * 4;
+        for (int x = 0; x < pairs; ++x, r0 += 8, r1 += 8, q += 4) mix(r0, r0 + 4, r1, r1 + 4, q);
+        if (pairs == 0) mix(r0, r0, r1, r1, q);  // a source one pixel wide
     }
     return dst;
 }

@@ -72,3 +72,43 @@ TEST(ImageScaledDown, NeverScalesUpAndKeepsTheSourceAndAFreshIdentity) {
     EXPECT_EQ(tiny->height, 1);
     EXPECT_EQ(pixels(*tiny), std::vector<unsigned>{0xFF8000FF});
 }
+
+TEST(ImageLevels, EachLevelHalvesThePreviousWithAlphaWeightedTwoByTwoAverages) {
+    struct Case {
+        const char* what;
+        int w, h;
+        std::vector<unsigned> src;
+        int toW, toH;
+        std::vector<unsigned> expected;
+    };
+    // Two rows: the first as given, the second the same unless said otherwise.
+    auto twoRows = [](std::vector<unsigned> first, std::vector<unsigned> second = {}) {
+        if (second.empty()) second = first;
+        first.insert(first.end(), second.begin(), second.end());
+        return first;
+    };
+    auto with = [](std::vector<unsigned> v, size_t at, unsigned px) {
+        v[at] = px;
+        return v;
+    };
+    const std::vector<unsigned> teal(32, 0x204060FF), blue(32, 0x0000FFFF), grey(33, 0x808080FF);
+    std::vector<unsigned> column(64, 0x646464FF);  // 2 wide, 32 tall
+    column[0] = 0x000000FF;
+    const Case cases[] = {
+        {"opaque: the rounded mean", 32, 2, twoRows(with(teal, 0, 0x000000FF), teal), 16, 1,
+         with(std::vector<unsigned>(16, 0x204060FF), 0, 0x183048FF)},  // (0 + 3 * 0x20 + 2) / 4, ...
+        {"a transparent pixel adds no colour, only less alpha", 32, 2, twoRows(with(blue, 1, 0xFF000000), blue), 16, 1,
+         with(std::vector<unsigned>(16, 0x0000FFFF), 0, 0x0000FFBF)},  // alpha (3 * 255 + 2) / 4
+        {"an odd last column is left out", 33, 2, twoRows(with(grey, 32, 0x000000FF)), 16, 1,
+         std::vector<unsigned>(16, 0x808080FF)},
+        {"two pixels wide", 2, 32, column, 1, 16, with(std::vector<unsigned>(16, 0x646464FF), 0, 0x4B4B4BFF)},
+    };
+    for (const Case& c : cases) {
+        auto img = image(c.w, c.h, c.src);
+        ASSERT_GE(img->levelCount(), 2) << c.what;
+        const ImageData& half = img->level(1);
+        EXPECT_EQ(half.width, c.toW) << c.what;
+        EXPECT_EQ(half.height, c.toH) << c.what;
+        EXPECT_EQ(pixels(half), c.expected) << c.what;
+    }
+}
