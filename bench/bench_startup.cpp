@@ -192,6 +192,8 @@ int main(int argc, char** argv) {
         f["window home"].push_back(g.homeMs);
         f["window peak"].push_back(g.peakMb);
         if (b.firstMs > 0 && g.firstMs > 0) f["ratio"].push_back(g.firstMs / b.firstMs);
+        std::printf("round %d (%s first): bare %.1f ms, window %.1f ms\n", round, round % 2 ? "game" : "bare", b.firstMs,
+                    g.firstMs);
     }
     std::error_code ec;
     std::filesystem::remove_all(data, ec);
