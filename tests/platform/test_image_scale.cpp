@@ -26,16 +26,18 @@ std::vector<unsigned> pixels(const ImageData& img) {
     return out;
 }
 
+// An image in, the size and pixels it should come out at.
+struct Case {
+    const char* what;
+    int w, h;
+    std::vector<unsigned> src;
+    int toW, toH;
+    std::vector<unsigned> expected;
+};
+
 }  // namespace
 
 TEST(ImageScaledDown, EachPixelIsTheAlphaWeightedAverageOfTheAreaItCovers) {
-    struct Case {
-        const char* what;
-        int w, h;
-        std::vector<unsigned> src;
-        int toW, toH;
-        std::vector<unsigned> expected;
-    };
     const Case cases[] = {
         {"halving: 2x2 blocks", 4, 2,
          {0x000000FF, 0x204060FF, 0xFFFFFFFF, 0xFFFFFFFF,
@@ -74,13 +76,6 @@ TEST(ImageScaledDown, NeverScalesUpAndKeepsTheSourceAndAFreshIdentity) {
 }
 
 TEST(ImageLevels, EachLevelHalvesThePreviousWithAlphaWeightedTwoByTwoAverages) {
-    struct Case {
-        const char* what;
-        int w, h;
-        std::vector<unsigned> src;
-        int toW, toH;
-        std::vector<unsigned> expected;
-    };
     // Two rows: the first as given, the second the same unless said otherwise.
     auto twoRows = [](std::vector<unsigned> first, std::vector<unsigned> second = {}) {
         if (second.empty()) second = first;
