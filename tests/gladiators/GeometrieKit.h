@@ -193,15 +193,21 @@ struct Drehung {
     double grad = 0;
     double abweichung = 0;
 };
-inline Drehung drehung(const Keyframe& a, const Keyframe& b, const std::vector<size_t>& kreise, Punkt pivot = {}) {
+// The turn (radians) that best carries a's circles, about ca, onto b's, about cb.
+inline double besteDrehung(const Keyframe& a, const Keyframe& b, const std::vector<size_t>& kreise, Punkt ca,
+                           Punkt cb) {
     double sin = 0, cos = 0;
     for (size_t i : kreise) {
-        const double ax = a[i][0] - pivot.x, ay = a[i][1] - pivot.y, bx = b[i][0] - pivot.x, by = b[i][1] - pivot.y;
+        const double ax = a[i][0] - ca.x, ay = a[i][1] - ca.y, bx = b[i][0] - cb.x, by = b[i][1] - cb.y;
         cos += ax * bx + ay * by;
         sin += ax * by - ay * bx;
     }
+    return std::atan2(sin, cos);
+}
+
+inline Drehung drehung(const Keyframe& a, const Keyframe& b, const std::vector<size_t>& kreise, Punkt pivot = {}) {
     Drehung d;
-    const double w = std::atan2(sin, cos);
+    const double w = besteDrehung(a, b, kreise, pivot, pivot);
     d.grad = w * 180.0 / M_PI;
     for (size_t i : kreise) {
         const double ax = a[i][0] - pivot.x, ay = a[i][1] - pivot.y;
@@ -222,14 +228,8 @@ struct Bewegung {
 };
 inline Bewegung starreBewegung(const Keyframe& a, const Keyframe& b, const std::vector<size_t>& kreise) {
     const Punkt ca = schwerpunkt(a, kreise), cb = schwerpunkt(b, kreise);
-    double sin = 0, cos = 0;
-    for (size_t i : kreise) {
-        const double ax = a[i][0] - ca.x, ay = a[i][1] - ca.y, bx = b[i][0] - cb.x, by = b[i][1] - cb.y;
-        cos += ax * bx + ay * by;
-        sin += ax * by - ay * bx;
-    }
     Bewegung m;
-    const double w = std::atan2(sin, cos), c = std::cos(w), s = std::sin(w);
+    const double w = besteDrehung(a, b, kreise, ca, cb), c = std::cos(w), s = std::sin(w);
     m.grad = w * 180.0 / M_PI;
     // the fixed point p = cb + R (p - ca)
     const double rx = cb.x - (c * ca.x - s * ca.y), ry = cb.y - (s * ca.x + c * ca.y);

@@ -15,9 +15,11 @@ public:
     void start(const std::string& id, double from, double to, double seconds, std::function<void()> onDone);
     // The fade of id stops stepping the volume and completes at the next update.
     void completeOnly(const std::string& id);
-    // Steps every fade, handing setVolume each id's new volume, then runs the
-    // completions of those that ended: a completion may start new fades or
-    // unregister sounds; those wait for the next update.
+    // Steps every fade, handing setVolume each id's new volume (called only here,
+    // never kept), then runs the completions of those that ended: a completion may
+    // start new fades or unregister sounds; those wait for the next update. The
+    // completions run last, from a list of their own, and nothing of this object is
+    // touched after them.
     void update(double seconds, const SetVolume& setVolume);
 
 private:
