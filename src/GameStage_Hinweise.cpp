@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -30,6 +31,32 @@ void entferneHinweis(platform::TextFieldPtr& slot) {
     slot.reset();
 }
 
+// The height of a hint's lines that show something: the blank last line that
+// closes most Chinese texts does not lift a hint, so every language stands at
+// the same height above the cell.
+double sichtbareHoehe(const platform::TextField& feld) {
+    const auto& zeilen = feld.lines();
+    if (zeilen.empty()) return 0;
+    std::size_t leer = 0;
+    for (auto it = zeilen.rbegin(); it != zeilen.rend(); ++it) {
+        const bool blank = std::all_of(it->text.begin(), it->text.end(),
+                                       [](char32_t c) { return c == U' ' || c == 0x3000 || c == 0xA0 || c == U'\t'; });
+        if (!blank || leer + 1 == zeilen.size()) break;
+        ++leer;
+    }
+    return feld.textHeight() * static_cast<double>(zeilen.size() - leer) / static_cast<double>(zeilen.size());
+}
+
+// The radius of the cell's black rim at rest, in world pixels (0 without a cell).
+double randRadius(const GameStage& gs) {
+    if (!gs.aktiveKreis) return 0;
+    const double breite = gs.aktiveOutline && gs.aktiveOutline->texWidth() > 0 ? gs.aktiveOutline->texWidth() : 1024;
+    return (gs.aktiveKreis->currentSkalierung + 0.05) * breite / 2;
+}
+
+// The least room between the next-gladiator hint's last line and the cell's rim.
+constexpr double kAbstandZurZelle = 10;
+
 platform::Point zellenPunkt(const GameStage& gs) {
     if (!gs.aktiveKreis) return {0, 0};
     return {gs.aktiveKreis->x, gs.aktiveKreis->y};
@@ -49,7 +76,7 @@ void GameStage::createHinweisGame(const std::string& hinweisTextUnten, const std
     entferneHinweis(hinweisLabel1);
     hinweisLabel1 = neuerHinweis(*this, 300, 200, hinweisTextOben, 40);
     hinweisLabel1->x = p.x;
-    hinweisLabel1->y = p.y - 100 - hinweisLabel1->textHeight();
+    hinweisLabel1->y = p.y - 100 - sichtbareHoehe(*hinweisLabel1);
 }
 
 void GameStage::createHinweisArena(const std::string& hinweisTextUnten, const std::string& hinweisTextOben) {
@@ -64,7 +91,7 @@ void GameStage::createHinweisArena(const std::string& hinweisTextUnten, const st
     entferneHinweis(hinweisLabel1);
     hinweisLabel1 = neuerHinweis(*this, 500, 200, hinweisTextOben, 60);
     hinweisLabel1->x = p.x;
-    hinweisLabel1->y = p.y - 50 - hinweisLabel1->textHeight();
+    hinweisLabel1->y = p.y - 50 - sichtbareHoehe(*hinweisLabel1);
 }
 
 void GameStage::createHinweisGalerie(const std::string& hinweisText) {
@@ -82,7 +109,10 @@ void GameStage::createHinweisNextGladiator() {
     entferneHinweis(hinweisLabel1);
     hinweisLabel1 = neuerHinweis(*this, 600, 400, TEXTE ? TEXTE->nextGladiatorHinweis : std::string(), 80);
     hinweisLabel1->x = p.x;
-    hinweisLabel1->y = p.y - hinweisLabel1->textHeight();
+    // lifted by its text height, and further where that would leave its last
+    // line on the cell's rim (the hint lies under the cell)
+    const double h = sichtbareHoehe(*hinweisLabel1);
+    hinweisLabel1->y = p.y - std::max(h, randRadius(*this) + kAbstandZurZelle + h / 2);
     hinweisLabel1->setScale(0);
     juggler().tween(hinweisLabel1, 1, "easeOutElastic")->scaleTo(1).setDelay(0.25);
 }

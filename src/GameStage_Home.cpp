@@ -35,6 +35,20 @@ int gladiatorNummer(const std::string& id) {
     return n >= 1 && n <= 25 ? n : 0;
 }
 
+// The middle between the top and the bottom of a text's drawn letters, in the
+// field's own coordinates (the box's middle when nothing is drawn).
+double tintenMitte(const platform::TextField& feld) {
+    double oben = feld.boxHeight / 2, unten = feld.boxHeight / 2;
+    bool erste = true;
+    for (const auto& g : feld.layout()) {
+        const double t = g.y, b = g.y + g.glyph->region.height * g.scale;
+        oben = erste ? t : std::min(oben, t);
+        unten = erste ? b : std::max(unten, b);
+        erste = false;
+    }
+    return (oben + unten) / 2;
+}
+
 void entferne(const KreisObjPtr& obj) {
     if (!obj) return;
     if (obj->kreis) obj->kreis->removeFromParent(true);
@@ -105,16 +119,18 @@ void GameStage::showLogo() {
         logo->addChild(scheibe);
 
         double size = 60;
-        double versatz = 0;
-        if (country == "zh") size = 50, versatz = -25;
+        if (country == "zh") size = 50;
         else if (country == "ja") size = 35;
         else if (country == "ru") size = 54;
         auto name = platform::TextField::create(180, 300, "Quibbo", "MoonFlowerBold", size, 0x000000);
         name->hAlign = platform::HAlign::Left;
-        name->y = versatz;
         logo->addChild(name);
-
         logo->alignPivotCenter();
+        // The name's letters centred on the pivot, so the logo stands on the
+        // cell's centre line in every script (each font sets its letters at a
+        // height of its own in the line; the Chinese one lower).
+        name->y = logo->pivotY - tintenMitte(*name);
+
         if (aktiveKreis && kreisContainer) {
             const platform::Point p = kreisContainer->localToGlobal({aktiveKreis->x, aktiveKreis->y});
             logo->x = p.x + 167;

@@ -35,18 +35,8 @@ constexpr int kDefaultScreenHeight = 1920;
 constexpr long kHeadlessDefaultFrames = 600;
 constexpr int kMaxStepsPerLoop = 4;
 
-// The environment's languages first (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), then SDL's list.
-std::vector<std::string> preferredLanguages() {
-    std::vector<std::string> out;
-    SDL_Locale* locales = SDL_GetPreferredLocales();
-    for (SDL_Locale* l = locales; l && l->language; ++l) {
-        std::string code = l->language;
-        if (l->country && *l->country) code += std::string("-") + l->country;
-        out.push_back(code);
-    }
-    SDL_free(locales);
-    return preferredLanguagesFromEnvironment([](const char* name) { return std::getenv(name); }, out);
-}
+// The environment's languages (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), or SDL's list where none is set.
+std::vector<std::string> preferredLanguages() { return desktopPreferredLanguages(); }
 
 std::string defaultDataDir() {
     char* p = SDL_GetPrefPath("quibbo-games", "quibbo");

@@ -19,34 +19,39 @@ std::string languageTag(const std::string& entry) {
     return tag;
 }
 
+// A variable's value, "" when it is unset or empty.
+std::string valueOf(const EnvironmentLookup& getenv, const char* name) {
+    const char* value = getenv(name);
+    return value ? std::string(value) : std::string();
+}
+
 } // namespace
 
 std::vector<std::string> preferredLanguagesFromEnvironment(const EnvironmentLookup& getenv,
-                                                           const std::vector<std::string>& platformList) {
+                                                           const PlatformLocales& platformList) {
     std::vector<std::string> out;
     auto add = [&](const std::string& tag) {
         if (!tag.empty() && std::find(out.begin(), out.end(), tag) == out.end()) out.push_back(tag);
     };
     std::string locale;
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* value = getenv(name);
-        if (value && *value) {
-            locale = value;
-            break;
-        }
+        locale = valueOf(getenv, name);
+        if (!locale.empty()) break;
     }
-    const char* language = getenv("LANGUAGE");
-    if (language && *language && !isPlainLocale(locale)) {
-        const std::string list = language;
-        std::size_t start = 0;
-        while (start <= list.size()) {
-            const std::size_t end = std::min(list.find(':', start), list.size());
-            add(languageTag(list.substr(start, end - start)));
-            start = end + 1;
-        }
+    const std::string language = valueOf(getenv, "LANGUAGE");
+    if (locale.empty() && language.empty()) {
+        if (platformList)
+            for (const std::string& tag : platformList()) add(languageTag(tag));
+        return out;
+    }
+    if (isPlainLocale(locale)) return out;
+    std::size_t start = 0;
+    while (start < language.size()) {
+        const std::size_t end = std::min(language.find(':', start), language.size());
+        add(languageTag(language.substr(start, end - start)));
+        start = end + 1;
     }
     add(languageTag(locale));
-    for (const std::string& tag : platformList) add(tag);
     return out;
 }
 

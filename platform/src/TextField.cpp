@@ -58,7 +58,13 @@ bool noLineStart(char32_t c) {
 bool isBreakSpace(char32_t c) { return c == U' ' || c == 0x3000 || c == U'\t'; }
 
 constexpr char32_t kNoBreakSpace = 0xA0;
+constexpr char32_t kNarrowNoBreakSpace = 0x202F;
 constexpr char32_t kSoftHyphen = 0xAD;  // a break inside a word, shown as "-" only there
+
+bool isNoBreakSpace(char32_t c) { return c == kNoBreakSpace || c == kNarrowNoBreakSpace; }
+bool isDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
+// What may stand between two digits of one number: "10 000", "10.000", "2,000".
+bool isDigitSeparator(char32_t c) { return c == U' ' || isNoBreakSpace(c) || c == U',' || c == U'.'; }
 
 struct Metrics {
     const BitmapFont& font;
@@ -66,9 +72,10 @@ struct Metrics {
         if (c == kSoftHyphen) return 0;
         if (auto it = font.glyphs.find(static_cast<int>(c)); it != font.glyphs.end()) return it->second.xAdvance;
         if (c == 0x3000) return font.size;
-        if (c == U' ' || c == 0xA0 || c == U'\t') {
-            if (auto sp = font.glyphs.find(32); sp != font.glyphs.end()) return sp->second.xAdvance;
-            return font.size / 4;
+        if (c == U' ' || c == kNoBreakSpace || c == U'\t' || c == kNarrowNoBreakSpace) {
+            double w = font.size / 4;
+            if (auto sp = font.glyphs.find(32); sp != font.glyphs.end()) w = sp->second.xAdvance;
+            return c == kNarrowNoBreakSpace ? w / 2 : w;
         }
         return 0;
     }
@@ -89,8 +96,9 @@ struct Metrics {
 
 // Splits one paragraph into units that wrap as a whole: runs of blanks, words, and
 // single CJK characters (with any closing mark after them). A closing mark keeps
-// what it closes even across blanks ("Réussi !" is one unit), and a no-break
-// space glues its neighbours into one unit.
+// what it closes even across blanks ("Réussi !" is one unit), a no-break space
+// glues its neighbours into one unit, and a number stays whole across the blank,
+// no-break space, comma or full stop between its digits ("10 000", "2,000").
 std::vector<std::u32string> units(const std::vector<char32_t>& p) {
     std::vector<std::u32string> out;
     std::u32string cur;
@@ -98,12 +106,21 @@ std::vector<std::u32string> units(const std::vector<char32_t>& p) {
         if (!cur.empty()) out.push_back(std::move(cur));
         cur.clear();
     };
-    for (char32_t c : p) {
-        const bool glued = !cur.empty() && cur.back() == kNoBreakSpace;
-        if (isBreakSpace(c)) {
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        const char32_t c = p[i];
+        const bool glued = !cur.empty() && isNoBreakSpace(cur.back());
+        // a separator between two digits: the digit after it continues the number
+        const bool inNumber = isDigit(c) && i >= 2 && isDigitSeparator(p[i - 1]) && isDigit(p[i - 2]);
+        if (inNumber && cur.size() == 1 && cur[0] == U' ' && !out.empty() && !out.back().empty() &&
+            isDigit(out.back().back())) {
+            cur = out.back() + cur + c;  // "10" " " "000" are one number
+            out.pop_back();
+        } else if (inNumber && !cur.empty() && cur.back() == p[i - 1]) {
+            cur += c;  // "2," and "000" (or "10.", "000") stay together
+        } else if (isBreakSpace(c)) {
             if (!cur.empty() && !isBreakSpace(cur.back())) flush();
             cur += c;
-        } else if (c == kNoBreakSpace) {
+        } else if (isNoBreakSpace(c)) {
             if (!cur.empty() && isBreakSpace(cur.back())) flush();
             cur += c;
         } else if (noLineStart(c)) {
@@ -163,9 +180,9 @@ std::vector<WrappedLine> wrapParagraph(const std::vector<std::u32string>& parts,
                     carried = line.back();  // the mark takes the character it closes along
                     line.pop_back();
                 }
-                while (!line.empty() && line.back() == kNoBreakSpace) line.pop_back();
+                while (!line.empty() && isNoBreakSpace(line.back())) line.pop_back();
                 lines.push_back({line, true});
-                next = c == kNoBreakSpace ? carried : carried + c;
+                next = isNoBreakSpace(c) ? carried : carried + c;
             }
             line = std::move(next);
         }
@@ -269,7 +286,7 @@ const std::vector<TextField::PlacedGlyph>& TextField::layout() const {
             }
             if (i > 0) pen += m.kerning(line[i - 1], c);
             auto it = font->glyphs.find(static_cast<int>(c));
-            if (it != font->glyphs.end() && !isBreakSpace(c) && c != 0xA0 && it->second.region.width > 0 &&
+            if (it != font->glyphs.end() && !isBreakSpace(c) && !isNoBreakSpace(c) && it->second.region.width > 0 &&
                 it->second.region.height > 0) {
                 const Glyph& g = it->second;
                 layout_.push_back({&g, left + (pen + g.xOffset) * scale, lineY + g.yOffset * scale, scale});

@@ -19,26 +19,6 @@ double zufall() { return app().random->next(); }
 
 constexpr const char* kSchrift = "MoonFlowerBold";
 
-// The size of the continue label by language.
-double spielenLabelGroesse(const std::string& c) {
-    if (c == "en" || c == "tr" || c == "nl") return 50;
-    if (c == "fr" || c == "it" || c == "es" || c == "pt") return 45;
-    if (c == "ru") return 35;
-    return 60;
-}
-
-double homeLabelGroesse(const std::string& c) {
-    if (c == "it") return 55;
-    if (c == "zh") return 50;
-    if (c == "fr") return 45;
-    if (c == "ja") return 40;
-    if (c == "ru") return 34;
-    return 60;
-}
-
-double arenaLabelGroesse(const std::string& c) { return c == "zh" || c == "ja" ? 50 : 60; }
-
-
 }  // namespace
 
 PauseMenu::PauseMenu(platform::TexturePtr kreisTextureSchwarz_, platform::TexturePtr kreisTextureWeiss_,
@@ -146,6 +126,24 @@ void PauseMenu::skaliere(const platform::DisplayObjectPtr& ziel, double auf, con
     if (fertig) tween->setOnComplete(std::move(fertig));
 }
 
+double PauseMenu::continueLabelSize(const std::string& c) {
+    if (c == "en" || c == "tr" || c == "nl") return 50;
+    if (c == "fr" || c == "it" || c == "es" || c == "pt") return 45;
+    if (c == "ru") return 35;
+    return 60;
+}
+
+double PauseMenu::homeLabelSize(const std::string& c) {
+    if (c == "it") return 55;
+    if (c == "zh") return 50;
+    if (c == "fr") return 45;
+    if (c == "ja") return 40;
+    if (c == "ru") return 34;
+    return 60;
+}
+
+double PauseMenu::arenaLabelSize(const std::string& c) { return c == "zh" || c == "ja" ? 50 : 60; }
+
 double PauseMenu::titleSize(const std::string& country) {
     if (country == "tr") return 80;
     if (country == "ko") return 60;
@@ -172,12 +170,12 @@ void PauseMenu::showMenu() {
 
     spielenButton = baueButton(150);
     spielenLabel = baueLabel(spielenButton, 150, TEXTE ? TEXTE->pauseSpielenButtonLabel : std::string(),
-                             spielenLabelGroesse(country));
+                             continueLabelSize(country));
     popIn(spielenButton, spielenPlatz, 0.1);
 
     homeButton = baueButton(120, &homeScheibe);
     homeLabel = baueLabel(homeButton, 120, TEXTE ? TEXTE->pauseHomeButtonLabel : std::string(),
-                          homeLabelGroesse(country));
+                          homeLabelSize(country));
     popIn(homeButton, homePlatz, 0.2);
     homeButton->visible = !home;
 
@@ -194,7 +192,7 @@ void PauseMenu::showMenu() {
     popIn(colorSwapButton, colorSwapPlatz, 0.3);
 
     arenaButton = baueButton(130, &arenaScheibe);
-    arenaLabel = baueLabel(arenaButton, 130, TEXTE ? TEXTE->naviPointArena : std::string(), arenaLabelGroesse(country));
+    arenaLabel = baueLabel(arenaButton, 130, TEXTE ? TEXTE->naviPointArena : std::string(), arenaLabelSize(country));
     if (country == "zh") arenaLabel->y = -15;
     popIn(arenaButton, arenaPlatz, 0.4);
     arenaButton->visible = gs && gs->arena && gs->arena->fight;

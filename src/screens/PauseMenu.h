@@ -63,6 +63,10 @@ public:
 
     // Size of the title: 100, smaller where a long title would reach the home button.
     static double titleSize(const std::string& country);
+    // Sizes of the continue, home and arena labels by language.
+    static double continueLabelSize(const std::string& country);
+    static double homeLabelSize(const std::string& country);
+    static double arenaLabelSize(const std::string& country);
 
     // One drift step of every button (once per frame; a second call in the same frame does nothing).
     void randomMovementNavPoints();

@@ -1,5 +1,6 @@
 #include "screens/Tutorials.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "GameStage.h"
@@ -24,6 +25,8 @@ constexpr double kAufgabeDa = 2.5;
 constexpr double kTeaserDa = 2;
 // Lesson 4 ends this long after its feedback.
 constexpr double kLektion4Ende = 4;
+// The least room between a headline's letters and the teaser bubble's edge.
+constexpr double kTeaserAbstand = 3;
 
 // Takes a part off the display, frees it and forgets it.
 template <class T>
@@ -77,6 +80,27 @@ double Tutorials::headlineSize(const std::string& country, int lektion) {
 
 double Tutorials::sublineSize(const std::string& country, int lektion) {
     return country == "ja" && lektion == 1 ? 35 : 40;
+}
+
+double Tutorials::headlineSizeClearOfTeaser(const std::string& country, int lektion, const std::string& headline) {
+    // the teaser's centre seen from the headline box's top left corner
+    const platform::Point teaser = {subBubblePlatz(0).x - mainBubblePlatz(0).x + kHeadlineBox / 2,
+                                    subBubblePlatz(0).y - mainBubblePlatz(0).y + kHeadlineBox / 2};
+    const double radius = kTeaserDisc / 2 + kTeaserAbstand;
+    auto clear = [&](double size) {
+        platform::TextField feld(kHeadlineBox, kHeadlineBox, headline, kSchrift, size);
+        for (const auto& g : feld.layout()) {
+            const double l = g.x, t = g.y;
+            const double r = l + g.glyph->region.width * g.scale, b = t + g.glyph->region.height * g.scale;
+            const double dx = teaser.x - std::clamp(teaser.x, l, r), dy = teaser.y - std::clamp(teaser.y, t, b);
+            if (std::hypot(dx, dy) < radius) return false;
+        }
+        return true;
+    };
+    const double start = headlineSize(country, lektion);
+    double size = start;
+    while (size - 2.5 >= start * 0.75 && !clear(size)) size -= 2.5;
+    return size;
 }
 
 void Tutorials::onAddedToStage() {
@@ -173,8 +197,8 @@ void Tutorials::baueLektion(int n) {
     const std::string copy = TEXTE ? TEXTE->get(stamm + "Copy") : "";
     const double w = breite(), h = hoehe();
 
-    mainBubble = baueBubble(300, 280, headline, headlineSize(country, n), mainBubblePlatz(w));
-    subBubble = baueBubble(250, 230, subline, sublineSize(country, n), subBubblePlatz(w));
+    mainBubble = baueBubble(300, kHeadlineBox, headline, headlineSizeClearOfTeaser(country, n, headline), mainBubblePlatz(w));
+    subBubble = baueBubble(kTeaserDisc, 230, subline, sublineSize(country, n), subBubblePlatz(w));
     aufgabe = baueZeile(n == 1 ? 170 : 120, copy, aufgabePlatz(w, h, n), &aufgabeText);
 
     skaliere(mainBubble, 1, "easeOutElastic", 1, 0.5);

@@ -75,6 +75,13 @@ public:
     // Font sizes by language and lesson.
     static double headlineSize(const std::string& country, int lektion);
     static double sublineSize(const std::string& country, int lektion);
+    // The headline's size as drawn: headlineSize, made smaller (in steps of 2.5,
+    // to three quarters at most) while the laid-out text in its 280 x 280 box
+    // would reach under the teaser bubble, which is drawn over the headline's
+    // bubble. Lays the text out with the registered font.
+    static double headlineSizeClearOfTeaser(const std::string& country, int lektion, const std::string& headline);
+    // Box, disc and text sizes of the two bubbles.
+    static constexpr double kHeadlineBox = 280, kTeaserDisc = 250;
 
     bool abgebaut() const { return abgebaut_; }
     // A lesson's end has begun (its parts are shrinking away).

@@ -111,7 +111,7 @@ TEST(Hinweise, NextGladiatorHintReplacesTheUpperAndPopsIn) {
     EXPECT_EQ(h->boxWidth, 600);
     EXPECT_EQ(h->boxHeight, 400);
     EXPECT_EQ(h->fontSize, 80);
-    EXPECT_DOUBLE_EQ(h->y, 400 - h->textHeight());
+    EXPECT_LE(h->y, 400 - h->textHeight());  // lifted by its text height at least (test_hinweis_platz: clear of the cell)
     EXPECT_EQ(h->scaleX, 0);
     t.stepSeconds(0.25);
     EXPECT_EQ(h->scaleX, 0);

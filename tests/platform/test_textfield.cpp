@@ -93,6 +93,30 @@ TEST_F(FontFixture, ClosingMarksAndNoBreakSpacesNeverStartALine) {
     EXPECT_DOUBLE_EQ(glued.layout()[1].x, 20);
 }
 
+TEST_F(FontFixture, ANumberNeverBreaksBetweenItsDigits) {
+    // The blank, no-break space, narrow no-break space, comma or full stop
+    // between two digits is no break: the number moves to the next line whole.
+    struct Case { const char* text; double box; std::vector<std::string> lines; } cases[] = {
+        {"aa 10 000 bb", 70, {"aa", "10 000", "bb"}},
+        {"aa 10\u00a0000", 70, {"aa", "10\u00a0000"}},
+        {"aa 10\u202f000", 70, {"aa", "10\u202f000"}},
+        {"aa 40 075 017", 100, {"aa", "40 075 017"}},
+        {"2,000\u65e5", 50, {"2,000", "\u65e5"}},     // before a CJK character the number is one unit
+        {"\u65e5\u672c2,000", 50, {"\u65e5\u672c", "2,000"}},
+        {"a 1.000 b", 50, {"a", "1.000", "b"}},
+        {"aa 10, 20", 60, {"aa 10,", "20"}},           // a comma and a blank: two numbers, a break
+        {"aa 10 bb", 50, {"aa 10", "bb"}},             // a digit before a word: the blank still breaks
+    };
+    for (const auto& c : cases) {
+        TextField tf(c.box, 200, c.text, "Mono", 10);
+        EXPECT_EQ(lineTexts(tf), c.lines) << c.text;
+    }
+    TextField narrow(500, 50, "1\u202f0", "Mono", 10);
+    narrow.hAlign = HAlign::Left;
+    ASSERT_EQ(narrow.layout().size(), 2u);  // drawn as half a blank
+    EXPECT_DOUBLE_EQ(narrow.layout()[1].x, 15);
+}
+
 TEST_F(FontFixture, SizeScalesAndAlignmentPlacesTheText) {
     TextField tf(100, 60, "AB", "Mono", 20);  // scale 2: 40 wide, 24 high
     struct Case { HAlign h; VAlign v; double x, y; } cases[] = {

@@ -174,38 +174,54 @@ TEST(Catalogue, ShareMessageEndsWithThePageOfItsLanguage) {
     EXPECT_EQ(shareUrlFor("xx"), shareUrlFor("en"));
 }
 
-TEST(LanguageCode, DesktopEnvironmentBeforeThePlatformList) {
+TEST(LanguageCode, TheDesktopEnvironmentIsTheWholeAnswerWhereItSetsALanguageVariable) {
     struct Case {
         std::map<std::string, std::string> env;
-        std::vector<std::string> platform;  // what SDL reports
+        std::vector<std::string> platform;  // what the platform would report
         std::string country;
+        bool platformAsked;
     };
     const std::vector<Case> cases = {
-        {{{"LC_ALL", "ko_KR.UTF-8"}}, {"en-US"}, "ko"},
-        {{{"LANGUAGE", "fr:en"}, {"LANG", "en_US.UTF-8"}}, {"en-US"}, "fr"},
-        {{{"LANGUAGE", "fr:en"}, {"LANG", "C"}}, {"de-DE"}, "de"},          // LANGUAGE does not count in the C locale
-        {{{"LANGUAGE", "fr"}, {"LC_ALL", "POSIX"}, {"LANG", "it_IT"}}, {}, ""},
-        {{{"LANGUAGE", "fr"}, {"LC_ALL", "C.UTF-8"}}, {"es"}, "es"},
-        {{{"LANGUAGE", ":"}, {"LC_MESSAGES", "ja_JP.UTF-8"}, {"LANG", "en_US"}}, {}, "ja"},
-        {{{"LC_ALL", ""}, {"LC_MESSAGES", "ru_RU"}, {"LANG", "en_US"}}, {}, "ru"},  // empty is unset
-        {{{"LANG", "pt_BR.UTF-8"}}, {"en-US"}, "pt"},
-        {{{"LANG", "de_DE@euro"}}, {}, "de"},
-        {{{"LANGUAGE", "nl"}}, {"en"}, "nl"},                                 // no locale at all is not C
-        {{}, {"tr-TR", "en-US"}, "tr"},
-        {{}, {}, ""},
+        {{{"LC_ALL", "ko_KR.UTF-8"}}, {"en-US"}, "ko", false},
+        {{{"LANGUAGE", "fr:en"}, {"LANG", "en_US.UTF-8"}}, {"en-US"}, "fr", false},
+        // a C or POSIX locale names no language, and LANGUAGE does not count beside it
+        {{{"LANGUAGE", "fr:en"}, {"LANG", "C"}}, {"de-DE"}, "", false},
+        {{{"LANGUAGE", "fr"}, {"LC_ALL", "POSIX"}, {"LANG", "it_IT"}}, {"it-IT"}, "", false},
+        {{{"LANGUAGE", "fr"}, {"LC_ALL", "C.UTF-8"}}, {"es"}, "", false},
+        {{{"LC_ALL", "C"}, {"LANG", "fr_FR.UTF-8"}}, {"fr-FR"}, "", false},
+        {{{"LANG", "C.UTF-8"}}, {"en-US"}, "", false},
+        {{{"LANGUAGE", ":"}, {"LC_MESSAGES", "ja_JP.UTF-8"}, {"LANG", "en_US"}}, {}, "ja", false},
+        {{{"LC_ALL", ""}, {"LC_MESSAGES", "ru_RU"}, {"LANG", "en_US"}}, {}, "ru", false},  // empty is unset
+        {{{"LANG", "pt_BR.UTF-8"}}, {"en-US"}, "pt", false},
+        {{{"LANG", "de_DE@euro"}}, {}, "de", false},
+        {{{"LANG", "sv_SE.UTF-8"}}, {"de-DE"}, "sv", false},
+        {{{"LANGUAGE", "nl"}}, {"en"}, "nl", false},  // no locale at all is not C
+        // none of the four set: the platform's own list
+        {{}, {"tr-TR", "en-US"}, "tr", true},
+        {{{"LANGUAGE", ""}, {"LANG", ""}}, {"it"}, "it", true},
+        {{}, {"C", "POSIX", "es-ES"}, "es", true},
+        {{}, {}, "", true},
     };
     for (const Case& c : cases) {
         auto lookup = [&](const char* name) -> const char* {
             auto it = c.env.find(name);
             return it == c.env.end() ? nullptr : it->second.c_str();
         };
-        const auto languages = platform::preferredLanguagesFromEnvironment(lookup, c.platform);
+        bool asked = false;
+        const auto languages = platform::preferredLanguagesFromEnvironment(lookup, [&] {
+            asked = true;
+            return c.platform;
+        });
         std::string shown;
         for (const auto& [k, v] : c.env) shown += k + "=" + v + " ";
         EXPECT_EQ(countryFromPreferredLanguages(languages), c.country) << shown;
+        EXPECT_EQ(asked, c.platformAsked) << shown;
     }
     const auto both = platform::preferredLanguagesFromEnvironment(
-        [](const char* name) -> const char* { return std::string(name) == "LANGUAGE" ? "pt_BR:fr" : nullptr; },
-        {"fr-FR", "pt-BR"});
+        [](const char* name) -> const char* {
+            const std::string n = name;
+            return n == "LANGUAGE" ? "pt_BR:fr:pt_BR" : n == "LANG" ? "fr_FR.UTF-8" : nullptr;
+        },
+        [] { return std::vector<std::string>{"de-DE"}; });
     EXPECT_EQ(both, (std::vector<std::string>{"pt-BR", "fr", "fr-FR"}));
 }

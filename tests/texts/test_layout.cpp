@@ -1,13 +1,20 @@
-// Every text of every language laid out with the real font of its script in
-// the field its screen gives it: no line may begin with a closing mark or a
-// no-break space, no Japanese line may hold a lone kana, nothing may be drawn
-// beyond the field's height, and no word may be wider than its field. Then the
-// home labels: the longest one of each language fills most of its disc.
+// Every text of every language, and of a language without a table of its own
+// (the English texts in the default layout, drawn with the Latin font), laid
+// out with the real font of its script in the field its screen gives it, at
+// the size the screen chooses: no line may begin with a closing mark or a
+// no-break space, no number may break between its digits, no Japanese line may
+// hold a lone kana, nothing may be drawn beyond the field's height, no word may
+// be wider than its field, and texts of a fixed form keep their line count
+// (the footer, the record badge). Then the home labels: the longest one of each
+// language fills most of its disc, unless a larger text would break a layout
+// that the same font serves. And the tutorial's headlines stay clear of the
+// teaser bubble drawn over them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iostream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -18,7 +25,9 @@
 #include "TextJoins.h"
 #include "Utf16.h"
 #include "platform/BitmapFont.h"
+#include "screens/ErfolgsMeldung.h"
 #include "screens/PauseMenu.h"
+#include "screens/Tutorials.h"
 #include "platform/TextField.h"
 #include "platform/Texture.h"
 #include "texte_languages/LanguageFields.h"
@@ -30,8 +39,9 @@ using platform::VAlign;
 
 namespace {
 
-constexpr std::array<std::string_view, 12> kCodes = {"de", "en", "es", "fr", "it", "ja",
-                                                     "ko", "nl", "pt", "ru", "tr", "zh"};
+// The twelve languages and one without a table ("sv": the default branch).
+constexpr std::array<std::string_view, 13> kCodes = {"de", "en", "es", "fr", "it", "ja", "ko",
+                                                     "nl", "pt", "ru", "tr", "zh", "sv"};
 constexpr double kStageWidth = 640;
 
 std::string utf8(const std::u32string& s) {
@@ -67,6 +77,10 @@ bool hiragana(char32_t c) { return c >= 0x3040 && c <= 0x309F; }
 
 bool blank(char32_t c) { return c == U' ' || c == 0x3000 || c == 0xA0 || c == U'\t'; }
 
+bool digit(char32_t c) { return c >= U'0' && c <= U'9'; }
+// What stands between the digits of a number in the tables: "10 000", "2,000", "1.000".
+bool digitSeparator(char32_t c) { return c == U' ' || c == 0xA0 || c == 0x202F || c == U',' || c == U'.'; }
+
 // One text in its field, as a screen builds it.
 struct Field {
     std::string where;  // screen and part
@@ -74,6 +88,7 @@ struct Field {
     double width, height, size;
     VAlign vAlign = VAlign::Center;
     HAlign hAlign = HAlign::Center;
+    int lines = 0;  // the lines (that show something) its form gives; 0: any
 };
 
 struct Language {
@@ -88,7 +103,8 @@ struct Language {
     }
 };
 
-// The home rows: label field, label size and body scale of each navigation circle.
+// The home rows: label field, label size and body scale of each navigation
+// circle (the sizes as the home screen's table sets them).
 struct HomeRow {
     const char* id;
     const char* field;
@@ -115,27 +131,29 @@ std::vector<Field> fieldsOf(const Language& l) {
     const double w = kStageWidth - 60;
     // home: labels on their discs, counter, footer, logo
     for (const HomeRow& row : kHomeRows)
-        f.push_back({std::string("home label ") + row.id, l.get(row.field), 1024, 1024, row.size(l)});
+        // one to three words on one line; the more-games circle (shown only where the
+        // cross-promotion service exists) sets its two or three words on two lines
+        f.push_back({std::string("home label ") + row.id, l.get(row.field), 1024, 1024, row.size(l), VAlign::Center,
+                     HAlign::Center, std::string_view(row.id) == "moregames" ? 0 : 1});
     f.push_back({"home counter", "70/70", 1024, 1024, l.is({"zh"}) ? 250.0 : 300.0});
-    f.push_back({"home footer", l.get("homeFooter"), w, 100, 35});
+    // one line, two in German, English and Spanish (and so for every code that gets the English texts)
+    f.push_back({"home footer", l.get("homeFooter"), w, 100, 35, VAlign::Center, HAlign::Center,
+                 l.is({"de", "en", "es"}) || !isKnownLanguageCode(l.code) ? 2 : 1});
     f.push_back({"home logo", "Quibbo", 180, 300, l.is({"zh"}) ? 50.0 : l.is({"ja"}) ? 35.0 : l.is({"ru"}) ? 54.0 : 60.0,
                  VAlign::Center, HAlign::Left});
     // pause menu
-    f.push_back({"pause title", l.get("pauseLabel"), 512, 512, 100});
-    f.push_back({"pause continue", l.get("pauseSpielenButtonLabel"), 150, 150,
-                 l.is({"en", "tr", "nl"}) ? 50.0 : l.is({"fr", "it", "es", "pt"}) ? 45.0 : l.is({"ru"}) ? 35.0 : 60.0});
-    f.push_back({"pause home", l.get("pauseHomeButtonLabel"), 120, 120,
-                 l.is({"it"}) ? 55.0 : l.is({"zh"}) ? 50.0 : l.is({"fr"}) ? 45.0 : l.is({"ja"}) ? 40.0 : l.is({"ru"}) ? 34.0 : 60.0});
-    f.push_back({"pause arena", l.get("naviPointArena"), 130, 130, l.is({"zh", "ja"}) ? 50.0 : 60.0});
+    f.push_back({"pause title", l.get("pauseLabel"), 512, 512, PauseMenu::titleSize(l.code)});
+    f.push_back({"pause continue", l.get("pauseSpielenButtonLabel"), 150, 150, PauseMenu::continueLabelSize(l.code)});
+    f.push_back({"pause home", l.get("pauseHomeButtonLabel"), 120, 120, PauseMenu::homeLabelSize(l.code)});
+    f.push_back({"pause arena", l.get("naviPointArena"), 130, 130, PauseMenu::arenaLabelSize(l.code)});
     // tutorial
     for (int n = 1; n <= 5; ++n) {
         const std::string k = "tutorial_" + std::to_string(n) + "_";
-        double headline = 60;
-        if (l.is({"ja"})) headline = n == 3 ? 45 : 50;
-        if (l.is({"it"}) && n == 4) headline = 50;
-        f.push_back({"tutorial headline " + std::to_string(n), l.get(k + "Headline"), 280, 280, headline});
+        const std::string headline = l.get(k + "Headline");
+        f.push_back({"tutorial headline " + std::to_string(n), headline, 280, 280,
+                     Tutorials::headlineSizeClearOfTeaser(l.code, n, headline)});
         f.push_back({"tutorial teaser " + std::to_string(n), l.get(k + "Subline"), 230, 230,
-                     l.is({"ja"}) && n == 1 ? 35.0 : 40.0});
+                     Tutorials::sublineSize(l.code, n)});
         f.push_back({"tutorial task " + std::to_string(n), l.get(k + "Copy"), w, n == 1 ? 170.0 : 120.0, 50});
         f.push_back({"tutorial feedback " + std::to_string(n), l.get(k + "Hinweis"), w,
                      n == 1 || n == 4 ? 120.0 : 170.0, 50});
@@ -161,23 +179,19 @@ std::vector<Field> fieldsOf(const Language& l) {
     f.push_back({"notice victory title", l.get("victory"), 420, 420, 80});
     f.push_back({"notice time", "999", 153.6, 153.6, badgeTime});
     f.push_back({"notice time unit", l.get("zeiteinheit_sekunde"), 153.6, 153.6, 40});
-    f.push_back({"notice record", l.get("neuer_record"), 133.12, 133.12, 40});
+    // two words on two lines (Chinese: one line)
+    f.push_back({"notice record", l.get("neuer_record"), 133.12, 133.12, 40, VAlign::Center, HAlign::Center,
+                 l.is({"zh"}) ? 1 : 2});
     for (int n = 0; n <= 70; ++n) {
         const std::string num = std::to_string(n);
         const std::string headline = l.get("erfolg_" + num + "_Headline");
         const std::string copy = l.get("erfolg_" + num + "_Copy");
         const bool lang = isLongHeadline(headline);
         const std::string shown = n == 70 ? victoryHeadline(l.get("nummer_short"), 25, headline) : headline;
-        f.push_back({"notice headline " + num, shown, 500, 100, lang ? 48.0 : 55.0});
+        f.push_back({"notice headline " + num, shown, 500, 100, ErfolgsMeldung::headlineSize(headline)});
         f.push_back({"notice copy " + num, copy, 400, 300, 35});
-        double cont = 50;
-        if (l.is({"en", "it", "tr"})) cont = 40;
-        if (l.is({"fr", "es", "pt"})) cont = 35;
-        if (l.is({"ru"})) cont = 26;
-        if (l.is({"nl"})) cont = 36;
-        if (l.is({"ja"}) && n == 12) cont = 35;
         f.push_back({"notice continue " + num, l.get(n == 12 ? "pauseHomeButtonLabel" : "pauseSpielenButtonLabel"),
-                     112.64, 112.64, cont});
+                     112.64, 112.64, ErfolgsMeldung::spielenLabelSize(l.code, static_cast<unsigned>(n))});
         f.push_back({"small notice " + num, headline, 450, 450, lang ? 75.0 : 100.0});
         if (n < 70) {
             f.push_back({"gallery headline " + num, headline, 300, 200, 45, VAlign::Top});
@@ -207,9 +221,10 @@ Ink inkOf(const TextField& tf) {
     return ink;
 }
 
-// What is wrong with a text in its field, "" when nothing.
-std::string faultsOf(const Language& l, const Field& field) {
-    TextField tf(field.width, field.height, field.text, kLabelFontName, field.size, 0xFFFFFF);
+// What is wrong with a text in its field, "" when nothing; `scale` enlarges
+// the text (as a smaller unit of the font would).
+std::string faultsOf(const Language& l, const Field& field, double scale = 1) {
+    TextField tf(field.width, field.height, field.text, kLabelFontName, field.size * scale, 0xFFFFFF);
     tf.hAlign = field.hAlign;
     tf.vAlign = field.vAlign;
     std::ostringstream out;
@@ -218,6 +233,11 @@ std::string faultsOf(const Language& l, const Field& field) {
         const std::u32string& line = lines[i].text;
         if (lines[i].splitWord) out << " a word is wider than the field (\"" << utf8(line) << "\" breaks);";
         if (!lines[i].wrapped || line.empty()) continue;
+        const std::u32string& before = lines[i - 1].text;
+        const bool numberBefore = (!before.empty() && digit(before.back())) ||
+                                  (before.size() >= 2 && digitSeparator(before.back()) && digit(before[before.size() - 2]));
+        if (digit(line.front()) && numberBefore)
+            out << " a number breaks (\"" << utf8(before) << "\" / \"" << utf8(line) << "\");";
         if (closingMark(line.front()) || line.front() == 0xA0)
             out << " line " << i + 1 << " starts with \"" << utf8(line.substr(0, 1)) << "\";";
         if (l.code == "ja") {
@@ -244,6 +264,10 @@ std::string faultsOf(const Language& l, const Field& field) {
     const Ink ink = inkOf(tf);
     if (ink.any && (ink.top < -lift - 0.5 || ink.bottom > field.height + 0.5 || ink.bottom - ink.top > field.height))
         out << " drawn from " << ink.top << " to " << ink.bottom << " in a field " << field.height << " high;";
+    const auto shown = static_cast<int>(std::count_if(lines.begin(), lines.end(), [](const TextField::Line& line) {
+        return std::any_of(line.text.begin(), line.text.end(), [](char32_t c) { return !blank(c); });
+    }));
+    if (field.lines > 0 && shown != field.lines) out << " " << shown << " lines where its form has " << field.lines << ";";
     return out.str();
 }
 
@@ -291,29 +315,23 @@ TEST_P(TextLayout, HeadlineAndCopyOfANoticeDoNotOverlap) {
 
 namespace {
 
-// The share of its field that the widest one-word label (home labels, menu and
-// notice buttons) takes, in every language drawn with the font of `code`.
-double tightestLabel(std::string_view code) {
-    double tightest = 0;
+// The first text that breaks when every text drawn with the font of `code`
+// (in every language that font serves, the default branch included) is set
+// `scale` times larger; "" when none does.
+std::string firstBrokenAt(std::string_view code, double scale) {
     const char* font = fontXmlFor(std::string(code));
     for (std::string_view other : kCodes) {
         if (std::string_view(fontXmlFor(std::string(other))) != font) continue;
         const Language l{std::string(other), &languageTableFor(std::string(other))};
-        for (const Field& f : fieldsOf(l)) {
-            const bool label = f.where.rfind("home label", 0) == 0 || f.where.rfind("pause continue", 0) == 0 ||
-                               f.where.rfind("pause home", 0) == 0 || f.where.rfind("pause arena", 0) == 0 ||
-                               f.where.rfind("notice continue", 0) == 0;
-            if (!label) continue;
-            TextField tf(f.width, f.height, f.text, kLabelFontName, f.size, 0);
-            for (const auto& line : tf.lines()) tightest = std::max(tightest, line.width / f.width);
-        }
+        for (const Field& f : fieldsOf(l))
+            if (!faultsOf(l, f, scale).empty()) return l.code + ", " + f.where;
     }
-    return tightest;
+    return "";
 }
 
 }  // namespace
 
-TEST_P(TextLayout, LongestHomeLabelFillsItsDiscAsFarAsTheButtonsAllow) {
+TEST_P(TextLayout, LongestHomeLabelFillsItsDiscAsFarAsTheOtherLayoutsAllow) {
     // The more-games circle shows only where the cross-promotion service exists;
     // its label must fit, but the other four set the measure.
     double longest = 0;
@@ -325,15 +343,34 @@ TEST_P(TextLayout, LongestHomeLabelFillsItsDiscAsFarAsTheButtonsAllow) {
         const double fill = (ink.right - ink.left) / discWidth(row.scale);
         if (fill > longest) longest = fill, which = row.id;
     }
+    std::cout << "[ fill     ] " << lang.code << ": the " << which << " label spans " << longest * 100 << " % of its disc\n";
     EXPECT_LE(longest, 0.95) << lang.code << ": the " << which << " label";
     // Three quarters of the disc at least, unless a larger text would break a
-    // word of a label drawn with this script's font (a home label in its field
-    // of the hidden body's 1024 units, a pause-menu or notice button): then
-    // that label already spans nearly all of its field.
+    // text somewhere else that this font draws (a word broken in a button, a
+    // one-line footer on two lines): then the font is as large as it can be.
     if (longest < 0.75) {
-        EXPECT_GE(tightestLabel(lang.code), 0.97)
+        EXPECT_NE(firstBrokenAt(lang.code, 1.04), "")
             << lang.code << ": the " << which << " label fills only " << longest * 100
             << " % of its disc, and the font could be larger";
+    }
+}
+
+TEST_P(TextLayout, TutorialHeadlinesStayClearOfTheTeaserBubble) {
+    // The headline's box (280 x 280) is centred on (W/2 - 130, 200), the teaser
+    // bubble (a disc 250 px across, drawn over the headline's bubble) on
+    // (W/2 + 120, 250): from the box's top left corner the disc's centre is at (390, 190).
+    for (int n = 1; n <= 5; ++n) {
+        const std::string headline = lang.get("tutorial_" + std::to_string(n) + "_Headline");
+        TextField tf(280, 280, headline, kLabelFontName, Tutorials::headlineSizeClearOfTeaser(lang.code, n, headline),
+                     0xFFFFFF);
+        double nearest = 1e9;
+        for (const auto& g : tf.layout()) {
+            const double l = g.x, t = g.y, r = l + g.glyph->region.width * g.scale, b = t + g.glyph->region.height * g.scale;
+            nearest = std::min(nearest, std::hypot(390 - std::clamp(390.0, l, r), 190 - std::clamp(190.0, t, b)));
+        }
+        EXPECT_GE(nearest, 125) << lang.code << " lesson " << n << ": \"" << headline << "\" at size " << tf.fontSize
+                                << " reaches " << 125 - nearest << " px under the teaser bubble";
+        EXPECT_GE(tf.fontSize, Tutorials::headlineSize(lang.code, n) * 0.75) << lang.code << " lesson " << n;
     }
 }
 

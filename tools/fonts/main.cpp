@@ -14,8 +14,8 @@ const char* kNotoCjkBold = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc"
 // face indices inside the Noto CJK collection
 constexpr int kNotoJapanese = 0, kNotoKorean = 1, kNotoChinese = 2;
 // font-size units per rendered pixel of each script's page
-constexpr double kLatinUnits = 2.26, kCyrillicUnits = 2.02, kJapaneseUnits = 2.3, kKoreanUnits = 1.28,
-                 kChineseUnits = 1.26;
+constexpr double kLatinUnits = 2.6, kCyrillicUnits = 2.38, kJapaneseUnits = 2.3, kKoreanUnits = 1.523,
+                 kChineseUnits = 1.41;
 
 // What the game writes itself, beside the tables: ASCII (digits, "/70", " !",
 // "?", "Quibbo", numbers of gladiators and times) and the joins of the
@@ -57,9 +57,11 @@ int main(int argc, char** argv) {
     FontJob chinese{"moonflower_chinese", {&notoZh, &dejavu}, 88, {}, false, {}, {}};
 
     // Units per pixel, one per script (assets/README.md gives the reasons):
-    // the smallest unit at which every one-word label (home labels in their
-    // 1024-unit fields, pause-menu and notice buttons) still fits its field,
-    // so that the home labels fill as much of their discs as that allows.
+    // the smallest unit at which every text of every layout the font serves
+    // still keeps its form in its field (no word broken, a one-line footer on
+    // one line), the Latin font's default layout with the English texts
+    // included, so that the home labels fill as much of their discs as that
+    // allows.
     latin.unitsPerPixel = kLatinUnits;
     cyrillic.unitsPerPixel = kCyrillicUnits;
     japanese.unitsPerPixel = kJapaneseUnits;

@@ -12,8 +12,10 @@ enum class VAlign { Top, Center, Bottom };
 
 // A fixed box of text drawn with a registered bitmap font. "\n" breaks lines;
 // words wrap at the box width; CJK text breaks between characters. A closing
-// mark never starts a line, not even after a blank ("Réussi !"), and a
-// no-break space (U+00A0) joins its neighbours and is drawn as a blank.
+// mark never starts a line, not even after a blank ("Réussi !"), a
+// no-break space (U+00A0, or the narrow U+202F) joins its neighbours and is
+// drawn as a blank, and a number never breaks at the blank, no-break space,
+// comma or full stop between two of its digits ("10 000", "2,000").
 // A font name that is not registered draws nothing (logged once).
 class TextField : public DisplayObject {
 public:
