@@ -12,6 +12,7 @@
 #include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/TextField.h"
+#include "screens/ScreenText.h"
 #include "screens/ShareAnfrage.h"
 
 namespace {
@@ -32,17 +33,6 @@ platform::TextFieldPtr textOben(double w, double h, const std::string& text, dou
     tf->vAlign = platform::VAlign::Top;
     tf->x = x;
     tf->y = y;
-    return tf;
-}
-
-// A text field centred on (cx, cy).
-platform::TextFieldPtr textMitte(double w, double h, const std::string& text, double size, unsigned color, double cx,
-                                 double cy) {
-    auto tf = platform::TextField::create(w, h, text, kFont, size, color);
-    tf->hAlign = platform::HAlign::Center;
-    tf->vAlign = platform::VAlign::Center;
-    tf->x = cx - w / 2;
-    tf->y = cy - h / 2;
     return tf;
 }
 

@@ -445,14 +445,7 @@ void Tutorials::killAll() {
     // every pending pop-in, shrink, lesson step and the end of lesson 4
     if (platform::App::hasCurrent()) juggler().removeByOwner(this);
     weg(hinweis);
-    weg(aufgabe);
-    aufgabeText.reset();
-    weg(mainBubble);
-    weg(subBubble);
-    weg(zielmarkierung_1);
-    weg(zielmarkierung_2);
-    weg(zielmarkierung_3);
-    wegPunkteArray.clear();
+    removeLektionsstuff();
     reihenfolgeArray.clear();
     // the atlas keeps the texture; other circles use it
     kreisTextureSchwarz.reset();
