@@ -42,7 +42,7 @@ std::optional<SharingService::MailResult> ended(int pid, const std::string& prog
     const pid_t r = waitpid(static_cast<pid_t>(pid), &status, WNOHANG);
     if (r != static_cast<pid_t>(pid) && !(r < 0 && errno != EINTR)) return std::nullopt;
     const bool ok = r > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    if (!ok) log("mail: " + programm + " did not take the message");
+    if (!ok) logError("mail: " + programm + " did not take the message");
     return ok ? SharingService::MailResult::Saved : SharingService::MailResult::Failed;
 }
 
@@ -65,7 +65,7 @@ DesktopSharing::~DesktopSharing() = default;
 void DesktopSharing::create() {
     std::error_code ec;
     std::filesystem::create_directories(sharesDir, ec);
-    if (ec) log(sharesDir.string() + ": cannot make the shares folder: " + ec.message());
+    if (ec) logWarning(sharesDir.string() + ": cannot make the shares folder: " + ec.message());
 }
 
 bool DesktopSharing::isShareSheetAvailable() const {
@@ -97,7 +97,7 @@ std::filesystem::path DesktopSharing::writeShare(const std::string& prefix, cons
     std::error_code ec;
     std::filesystem::create_directories(sharesDir, ec);
     if (ec) {
-        log(sharesDir.string() + ": cannot make the shares folder: " + ec.message());
+        logError(sharesDir.string() + ": cannot make the shares folder: " + ec.message());
         return {};
     }
     // the first free number; the files are written into a ".partial" folder
@@ -113,13 +113,13 @@ std::filesystem::path DesktopSharing::writeShare(const std::string& prefix, cons
         }
     }
     if (ziel.empty()) {
-        log(sharesDir.string() + ": no free name for a share");
+        logError(sharesDir.string() + ": no free name for a share");
         return {};
     }
     std::filesystem::path teil = ziel;
     teil += ".partial";
     if (!std::filesystem::create_directory(teil, ec) || ec) {
-        log(teil.string() + ": cannot make the folder: " + ec.message());
+        logError(teil.string() + ": cannot make the folder: " + ec.message());
         return {};
     }
     bool ok = true;
@@ -128,22 +128,22 @@ std::filesystem::path DesktopSharing::writeShare(const std::string& prefix, cons
         out << subject << "\n\n" << message << "\n";
         out.flush();
         if (!out) {
-            log((teil / "message.txt").string() + ": cannot write");
+            logError((teil / "message.txt").string() + ": cannot write");
             ok = false;
         }
     }
     if (ok && image) {
         if (!writePng_ || !writePng_(*image, (teil / "image.png").string())) {
-            log((teil / "image.png").string() + ": the picture was not written");
+            logError((teil / "image.png").string() + ": the picture was not written");
             ok = false;
         }
     } else if (ok) {
-        log(teil.string() + ": a share without a picture");
+        logWarning(teil.string() + ": a share without a picture");
     }
     if (ok) {
         std::filesystem::rename(teil, ziel, ec);
         if (ec) {
-            log(ziel.string() + ": cannot finish the share folder: " + ec.message());
+            logError(ziel.string() + ": cannot finish the share folder: " + ec.message());
             ok = false;
         }
     }
@@ -158,12 +158,12 @@ std::filesystem::path DesktopSharing::writeMailPicture(const ImageData& image) {
     // mkdtemp: a name nobody can guess or take first, readable by this user only
     std::string muster = (mailFolder / "quibbo-mail-XXXXXX").string();
     if (!mkdtemp(muster.data())) {
-        log(mailFolder.string() + ": cannot make a folder for the mail's picture: " + std::strerror(errno));
+        logError(mailFolder.string() + ": cannot make a folder for the mail's picture: " + std::strerror(errno));
         return {};
     }
     const std::filesystem::path bild = std::filesystem::path(muster) / "image.png";
     if (!writePng_ || !writePng_(image, bild.string())) {
-        log(bild.string() + ": the mail's picture was not written");
+        logError(bild.string() + ": the mail's picture was not written");
         std::error_code ec;
         std::filesystem::remove_all(muster, ec);
         return {};
@@ -192,7 +192,7 @@ std::vector<std::string> DesktopSharing::mailArguments(const std::string& progra
         args.push_back(attachment);
     }
     if (!recipients.empty()) {
-        if (recipients[0] == '-') log("mail: a recipient that looks like an option was dropped");
+        if (recipients[0] == '-') logWarning("mail: a recipient that looks like an option was dropped");
         else args.push_back(recipients);
     }
     return args;
@@ -215,7 +215,7 @@ void DesktopSharing::composeMail(const std::string& subject, const std::string& 
         lastShareFolder = bild.parent_path();
         anhang = bild.string();
     } else {
-        log("mail: a mail without a picture");
+        logWarning("mail: a mail without a picture");
     }
 
     const std::vector<std::string> args = mailArguments(mailProgram_, subject, second, message, anhang);
@@ -227,7 +227,7 @@ void DesktopSharing::composeMail(const std::string& subject, const std::string& 
     pid_t pid = 0;
     const int err = posix_spawnp(&pid, mailProgram_.c_str(), nullptr, nullptr, argv.data(), environ);
     if (err != 0) {
-        log("mail: cannot start " + mailProgram_ + ": " + std::strerror(err));
+        logError("mail: cannot start " + mailProgram_ + ": " + std::strerror(err));
         reportMail(onResult, MailResult::Failed);
         return;
     }
@@ -250,7 +250,8 @@ void DesktopSharing::watchMail(int pid, std::function<void(MailResult)> onResult
     auto melde = [gemeldet, onResult, alive](MailResult r) {
         if (*gemeldet) return;
         *gemeldet = true;
-        log(r == MailResult::Saved ? "mail: handed to the mail program" : "mail: failed");
+        if (r == MailResult::Saved) log("mail: handed to the mail program");
+        else logError("mail: failed");
         if (onResult && !alive.expired()) onResult(r);
     };
     *pruefe = [pid, melde, bis, programm, weakPruefe] {
