@@ -11,7 +11,7 @@ enum class LogLevel {
     Error,    // something failed: a file, a device, a service, a part of the game that is missing
 };
 
-// The trace log (SDL_Log in the app). Tests can install a sink to read lines.
+// The trace log (SDL's log in the app, at the level's priority). Tests can install a sink to read lines.
 void log(const std::string& line);  // Info
 void logWarning(const std::string& line);
 void logError(const std::string& line);
