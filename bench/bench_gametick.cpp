@@ -14,6 +14,7 @@
 
 #include "Arena.h"
 #include "GameStage.h"
+#include "KreisBau.h"
 #include "platform/App.h"
 #include "platform/Image.h"
 #include "platform/Stage.h"
@@ -43,23 +44,11 @@ struct Welt {
     }
 
     KreisObjPtr kreis(double x, double y, double rest) {
-        auto rim = platform::Image::create(schwarz);
-        rim->pivotX = rim->pivotY = 512;
-        rim->setScale(rest + 0.05);
-        rim->x = x;
-        rim->y = y;
-        gs->kreisContainer->addChildAt(rim, 1);
-        auto k = Kreis::create(weiss, rim, gs);
-        k->setScale(rest);
-        k->currentSkalierung = rest;
-        gs->kreisContainer->addChild(k);
-        k->x = x;
-        k->y = y;
-        auto obj = std::make_shared<KreisObj>();
-        obj->kreis = k;
-        obj->kreisOutline = rim;
-        obj->positionsZiel = {x, y};
-        obj->currentSkalierung = rest;
+        KreisBauplan plan;
+        plan.position = {x, y};
+        plan.randSkalierung = rest + 0.05;
+        plan.koerperSkalierung = plan.ruheSkalierung = plan.notenWert = rest;
+        auto obj = makeCircle(*gs, plan, weiss, schwarz);
         obj->animationsSpeed = obj->animationsSpeedFree = obj->animationsSpeedSlave =
             60 + static_cast<int>(std::uniform_int_distribution<int>(1, 20)(rng));
         gs->kreisArray.push_back(obj);

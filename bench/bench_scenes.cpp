@@ -48,10 +48,11 @@ void scene(SDL_Window* window, int w, int h, double seconds, const char* name,
     app.fullScreenWidth = w;
     app.fullScreenHeight = h;
     auto store = std::make_unique<platform::MemoryStore>();
-    // Past the first start, every first-time notice seen, every gladiator open.
+    // Past the first start, every first-time notice seen, every gladiator open; the earned
+    // order lists the held achievements, so the record loads as it stands.
     store->seed(StatistikObject::storeName, StatistikObject::storeKey,
                 R"({"erfolg_gekauft": true, "erfolg_pausemenu": true, "erfolg_arena": true, "erfolg_naturtalent": true,
-                    "erfolg_falsch_sein": true, "gladiatoren_done": 25})");
+                    "erfolg_falsch_sein": true, "gladiatoren_done": 25, "erfolgsReihenfolge": [0, 1, 14, 15, 65]})");
     app.store = std::move(store);
     auto renderer = std::make_unique<platform::WindowRenderer>(window);
     platform::WindowRenderer& r = *renderer;

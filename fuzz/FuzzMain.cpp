@@ -8,7 +8,7 @@
 #include "platform/Log.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    platform::setLogSink([](const std::string&) {});  // the game's log lines would drown the fuzzer's
+    platform::setLogSink([](platform::LogLevel, const std::string&) {});  // the game's log lines would drown the fuzzer's
     return 0;
 }
 

@@ -123,7 +123,7 @@ void Arena::showArena(const std::string& galdiatorID) {
     const int nummer = gladiatorNummer(galdiatorID);
     if (gladiator) gladiator->killGladiator();  // never two gladiators at once
     gladiator = createGladiator(nummer, gs);
-    if (!gladiator) platform::log("showArena: no gladiator for \"" + galdiatorID + "\"");
+    if (!gladiator) platform::logError("showArena: no gladiator for \"" + galdiatorID + "\"");
 
     gs->STATS->clearEcken();
     gs->STATS->anzahl_kollisionen_aktuell = 0;

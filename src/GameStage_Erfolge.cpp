@@ -41,7 +41,7 @@ void GameStage::erteileErfolg(int nummer) {
     if (!STATS) return;
     bool* flag = flagVon(*STATS, nummer);
     if (!flag) {
-        platform::log("erteileErfolg: no achievement " + std::to_string(nummer));
+        platform::logError("erteileErfolg: no achievement " + std::to_string(nummer));
         return;
     }
     *flag = true;

@@ -41,7 +41,7 @@ void GameStage::createPlayStage() {
             x = -L / 2 + static_cast<int>(zufall() * L);
             y = -L / 2 + static_cast<int>(zufall() * L);
             if (++versuche >= kMaxPlatzierungsVersuche) {
-                platform::log("createPlayStage: no free place for circle " + std::to_string(i) + " after " +
+                platform::logWarning("createPlayStage: no free place for circle " + std::to_string(i) + " after " +
                               std::to_string(versuche) + " draws; placed at (" + std::to_string(x) + ", " +
                               std::to_string(y) + ")");
                 break;

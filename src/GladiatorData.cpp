@@ -21,7 +21,7 @@ Kreis::IconArray GladiatorData::icon(int n) {
     const KeyframeTabelle* tabelle = n >= 1 && n <= 25 ? gladiatorKeyframes(n) : nullptr;
     const size_t k = n >= 1 && n <= 25 ? static_cast<size_t>(gezeigterKeyframe[static_cast<size_t>(n)]) : 0;
     if (!tabelle || k >= tabelle->size()) {
-        if (n >= 1 && n <= 25) platform::log("GladiatorData: no keyframe table for gladiator " + std::to_string(n));
+        if (n >= 1 && n <= 25) platform::logError("GladiatorData: no keyframe table for gladiator " + std::to_string(n));
         return {};
     }
     Kreis::IconArray form = (*tabelle)[k];

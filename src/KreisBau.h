@@ -3,6 +3,7 @@
 
 #include "KreisObj.h"
 #include "platform/Geometry.h"
+#include "platform/Texture.h"
 
 class GameStage;
 
@@ -18,6 +19,14 @@ struct KreisBauplan {
     bool unterDerZelle = false;       // body just below the player's body
     std::string navPointID;
 };
+
+// Makes the circle's rim and body, scales them and places them in the world
+// layer, and gives back its record (both objects, note value, position target,
+// navPointID). Draws nothing from the random source; the record is not yet in
+// kreisArray and has no glide divisor: the caller sets those.
+KreisObjPtr makeCircle(GameStage& gs, const KreisBauplan& plan, platform::TexturePtr body, platform::TexturePtr rim);
+// The same with the world atlas's "kreis_weiss" body and "kreis_schwarz" rim.
+KreisObjPtr makeCircle(GameStage& gs, const KreisBauplan& plan);
 
 // Makes the circle and appends its record; the glide divisor is drawn here
 // (60 + ceil(r * 20), the same value for all three divisors).

@@ -33,7 +33,7 @@ namespace {
 std::shared_ptr<platform::BitmapFont> loadFont(const char* relative) {
     const std::string path = platform::assetPath(relative);
     auto font = platform::BitmapFont::load(path);
-    if (!font) platform::log("Font: could not load " + path);
+    if (!font) platform::logError("Font: could not load " + path);
     return font;
 }
 
@@ -43,11 +43,11 @@ bool registerLanguageFont(const std::string& country) {
     const char* wanted = fontXmlFor(country);
     auto font = loadFont(wanted);
     if (!font && std::string_view(wanted) != FontXmlLatin) {
-        platform::log("Font: using the Latin font for \"" + country + "\" instead");
+        platform::logWarning("Font: using the Latin font for \"" + country + "\" instead");
         font = loadFont(FontXmlLatin);
     }
     if (!font) {
-        platform::log("Font: no font registered as " + std::string(kLabelFontName) + "; labels stay empty");
+        platform::logError("Font: no font registered as " + std::string(kLabelFontName) + "; labels stay empty");
         return false;
     }
     platform::BitmapFont::registerFont(kLabelFontName, font);

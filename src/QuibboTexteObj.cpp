@@ -145,7 +145,7 @@ void QuibboTexteObj::init() {
         if (auto text = languageText(*OBJ, name)) {
             this->*field = std::string(*text);
         } else {
-            platform::log("QuibboTexteObj: the table for \"" + country_ + "\" has no text \"" + name + "\"");
+            platform::logError("QuibboTexteObj: the table for \"" + country_ + "\" has no text \"" + name + "\"");
         }
     }
 }
@@ -154,7 +154,7 @@ const std::string& QuibboTexteObj::get(const std::string& name) const {
     static const std::string empty;
     auto it = fields().find(name);
     if (it == fields().end()) {
-        platform::log("QuibboTexteObj: no text named \"" + name + "\"");
+        platform::logError("QuibboTexteObj: no text named \"" + name + "\"");
         return empty;
     }
     return this->*(it->second);

@@ -44,7 +44,7 @@ SoundManagerQuibbo::SoundManagerQuibbo(const std::string& device_) {
 
 platform::SoundService* SoundManagerQuibbo::service() const {
     if (!platform::App::hasCurrent() || !platform::App::current().sound) {
-        platform::log("SoundManagerQuibbo: no sound service");
+        platform::logWarning("SoundManagerQuibbo: no sound service");
         return nullptr;
     }
     return platform::App::current().sound.get();
@@ -71,7 +71,7 @@ bool SoundManagerQuibbo::isPlayableId(const std::string& id) const {
 }
 
 void SoundManagerQuibbo::ignore(const std::string& what, const std::string& id) {
-    if (reported_.insert(what + id).second) platform::log("SoundManagerQuibbo: ignored " + what + " \"" + id + "\"");
+    if (reported_.insert(what + id).second) platform::logWarning("SoundManagerQuibbo: ignored " + what + " \"" + id + "\"");
 }
 
 void SoundManagerQuibbo::playSound(const std::string& id, double volume) {
@@ -112,7 +112,7 @@ void SoundManagerQuibbo::initSoundDesign(const std::string& newTheme) {
     // completion reloads, so one soundtrack plays afterwards: the last requested.
     const unsigned generation = ++fadeGeneration_;
     std::weak_ptr<SoundManagerQuibbo> weak = weak_from_this();
-    if (weak.expired()) platform::log("SoundManagerQuibbo: not made with make_shared; the theme switch cannot complete");
+    if (weak.expired()) platform::logError("SoundManagerQuibbo: not made with make_shared; the theme switch cannot complete");
     sound->fade("soundtrack", 0, kFadeSeconds, [weak, generation] {
         auto self = weak.lock();
         if (self && generation == self->fadeGeneration_) self->reset();

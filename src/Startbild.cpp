@@ -13,7 +13,7 @@ Startbild::Startbild(const std::string& screenID) {
     const std::string file = fileFor(screenID);
     if (file.empty()) return;
     startImage = platform::ImageData::loadPng(platform::assetPath(file));
-    if (!startImage) platform::log("Startbild: start image \"" + screenID + "\" is missing; starting without it");
+    if (!startImage) platform::logError("Startbild: start image \"" + screenID + "\" is missing; starting without it");
 }
 
 void Startbild::killStartbild() { startImage.reset(); }

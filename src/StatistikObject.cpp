@@ -175,7 +175,11 @@ const Feld* findeFeld(const std::string& name) {
     return nullptr;
 }
 
-void melde(const std::string& text) { platform::log("statistics: " + text); }
+// A repaired value or a skipped save is a warning; a record that can't be read
+// or written is an error.
+void melde(const std::string& text, platform::LogLevel level = platform::LogLevel::Warning) {
+    platform::log(level, "statistics: " + text);
+}
 
 // Reads a whole number that fits an int; a float with no fraction (5.0) counts.
 std::optional<int> alsInt(const nlohmann::json& v) {
@@ -213,7 +217,8 @@ void StatistikObject::readDatasFromDevice() {
     if (!text) {
         if (store.unreadable(storeName)) {
             // Something is stored that we can't read: it is not a first start.
-            melde("the stored record cannot be read; it stays as it is and this run saves nothing");
+            melde("the stored record cannot be read; it stays as it is and this run saves nothing",
+                  platform::LogLevel::Error);
             speichernAus_ = speichernAusGemeldet_ = true;
             return;
         }
@@ -227,11 +232,12 @@ void StatistikObject::readDatasFromDevice() {
     // Keep the damaged text where nothing overwrites it, then store the
     // repaired record so the next start reads a sound one.
     if (store.keepAside(storeName, storeKey, *text)) {
-        melde("the stored record was damaged (" + grund + "); it was kept aside");
+        melde("the stored record was damaged (" + grund + "); it was kept aside", platform::LogLevel::Error);
         saveDatasOnDevice();
     } else {
         melde("the stored record was damaged (" + grund +
-              ") and could not be kept aside; it stays as it is and this run saves nothing");
+              ") and could not be kept aside; it stays as it is and this run saves nothing",
+              platform::LogLevel::Error);
         speichernAus_ = speichernAusGemeldet_ = true;
     }
 }
@@ -363,7 +369,7 @@ void StatistikObject::saveDatasOnDevice() {
     // One write of the whole text: the store replaces the old record only once
     // the new one is complete, so a failed write leaves the previous record.
     if (!store.set(storeName, storeKey, getJASONString()))
-        melde("saving failed; the previous record stays stored");
+        melde("saving failed; the previous record stays stored", platform::LogLevel::Error);
 }
 
 void StatistikObject::resetAktuelleSpielstatistik() {

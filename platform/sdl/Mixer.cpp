@@ -56,7 +56,7 @@ const Mixer* mixer() {
 #else
         std::string error;
         auto opened = openMixer(kMixerLibrary, error);
-        if (!opened) log(std::string("sound: ") + kMixerLibrary + ": " + error + "; running silent");
+        if (!opened) logWarning(std::string("sound: ") + kMixerLibrary + ": " + error + "; running silent");
         return opened;
 #endif
     }();

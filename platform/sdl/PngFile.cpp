@@ -19,7 +19,7 @@ std::shared_ptr<ImageData> ImageData::loadPng(const std::string& path) {
         if (auto img = App::current().preloader->take(path)) return img;
     std::string error;
     auto img = decodePng(path, error);
-    if (!img) log(path + ": " + error);
+    if (!img) logError(path + ": " + error);
     return img;
 }
 
@@ -72,17 +72,17 @@ std::shared_ptr<ImageData> decodePng(const std::string& path, std::string& error
 
 bool savePng(const ImageData& image, const std::string& path) {
     if (image.width <= 0 || image.height <= 0 || image.rgba.size() < static_cast<size_t>(image.width) * image.height * 4) {
-        log(path + ": no image to write");
+        logError(path + ": no image to write");
         return false;
     }
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<unsigned char*>(image.rgba.data()), image.width,
                                                         image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!s) {
-        log(path + ": " + SDL_GetError());
+        logError(path + ": " + SDL_GetError());
         return false;
     }
     bool ok = IMG_SavePNG(s, path.c_str()) == 0;
-    if (!ok) log(path + ": " + IMG_GetError());
+    if (!ok) logError(path + ": " + IMG_GetError());
     SDL_FreeSurface(s);
     return ok;
 }

@@ -277,7 +277,12 @@ int runApp(int argc, char** argv, std::function<void(App&)> start, std::function
         std::fprintf(stderr, "quibbo: SDL could not start: %s\n", SDL_GetError());
         return 1;
     }
-    setLogSink([](const std::string& line) { SDL_Log("%s", line.c_str()); });
+    setLogSink([](LogLevel level, const std::string& line) {
+        const SDL_LogPriority priority = level == LogLevel::Error     ? SDL_LOG_PRIORITY_ERROR
+                                         : level == LogLevel::Warning ? SDL_LOG_PRIORITY_WARN
+                                                                      : SDL_LOG_PRIORITY_INFO;
+        SDL_LogMessage(SDL_LOG_CATEGORY_APPLICATION, priority, "%s", line.c_str());
+    });
 
     int status = 0;
     {

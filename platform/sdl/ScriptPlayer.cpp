@@ -8,7 +8,7 @@ namespace platform {
 bool writeScreenshot(App& app, const std::string& path) {
     auto img = app.captureStage();
     if (!img) {
-        log(path + ": no stage to capture");
+        logError(path + ": no stage to capture");
         return false;
     }
     return savePng(*img, path);
@@ -19,7 +19,7 @@ ScriptPlayer::ScriptPlayer(std::vector<ScriptEvent> events, std::function<void(b
 
 void ScriptPlayer::touch(App& app, int phase, double x, double y) {
     if (!app.stage) {
-        log("script: touch before the stage exists, ignored");
+        logWarning("script: touch before the stage exists, ignored");
         return;
     }
     app.stage->injectTouch(static_cast<TouchPhase>(phase), x, y, app.runtimeMs());

@@ -78,7 +78,7 @@ SDL_Texture* SdlRenderer::upload(const ImageData& px) {
     if (px.width <= 0 || px.height <= 0 || px.rgba.size() < static_cast<size_t>(px.width) * px.height * 4) return nullptr;
     SDL_Texture* t = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, px.width, px.height);
     if (!t) {
-        log("texture " + (px.sourcePath.empty() ? std::string("(generated)") : px.sourcePath) + " " +
+        logError("texture " + (px.sourcePath.empty() ? std::string("(generated)") : px.sourcePath) + " " +
             std::to_string(px.width) + "x" + std::to_string(px.height) + ": " + SDL_GetError());
         return nullptr;
     }

@@ -31,7 +31,7 @@ std::unique_ptr<SoundService> makeSdlSoundService(bool openDevice) {
 SdlSoundService::SdlSoundService(bool openDevice) {
     if (!openDevice) return;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        log(std::string("sound: no audio driver, running silent: ") + SDL_GetError());
+        logWarning(std::string("sound: no audio driver, running silent: ") + SDL_GetError());
         return;
     }
     mix_ = mixer();
@@ -41,7 +41,7 @@ SdlSoundService::SdlSoundService(bool openDevice) {
     }
     mix_->Init(MIX_INIT_MP3);
     if (mix_->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        log(std::string("sound: no audio device, running silent: ") + SDL_GetError());
+        logWarning(std::string("sound: no audio device, running silent: ") + SDL_GetError());
         mix_->Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
@@ -76,9 +76,9 @@ void SdlSoundService::registerSound(const std::string& id, const std::string& pa
     if (deviceOpen_ && loop) {
         // opens the file and reads its header; the samples are decoded as they play
         s.music = mix_->LoadMUS(path.c_str());
-        if (!s.music) log(path + ": " + SDL_GetError());
+        if (!s.music) logError(path + ": " + SDL_GetError());
     } else if (!fileReadable(path)) {
-        log(path + ": file not found");
+        logError(path + ": file not found");
         s.failed = true;
     }
     sounds_[id] = std::move(s);
@@ -107,7 +107,7 @@ void SdlSoundService::haltId(const std::string& id) {
 void SdlSoundService::unregisterSound(const std::string& id) {
     auto it = sounds_.find(id);
     if (it == sounds_.end()) {
-        log("sound: unregister of unknown id '" + id + "'");
+        logWarning("sound: unregister of unknown id '" + id + "'");
         return;
     }
     if (deviceOpen_) {
@@ -139,7 +139,7 @@ void SdlSoundService::setVolumeQuiet(const std::string& id, double volume) {
 
 void SdlSoundService::setVolume(const std::string& id, double volume) {
     if (!sounds_.count(id)) {
-        log("sound: volume of unknown id '" + id + "'");
+        logWarning("sound: volume of unknown id '" + id + "'");
         return;
     }
     setVolumeQuiet(id, volume);
@@ -163,7 +163,7 @@ int SdlSoundService::freeChannel() {
 void SdlSoundService::play(const std::string& id, double volume) {
     auto it = sounds_.find(id);
     if (it == sounds_.end()) {
-        log("sound: play of unknown id '" + id + "'");
+        logWarning("sound: play of unknown id '" + id + "'");
         return;
     }
     Sound& s = it->second;
@@ -176,7 +176,7 @@ void SdlSoundService::play(const std::string& id, double volume) {
         musicOwner_.clear();
         mix_->VolumeMusic(mixVolume(s.volume));
         if (mix_->PlayMusic(s.music, -1) < 0) {
-            log("sound: " + s.path + ": " + SDL_GetError());
+            logError("sound: " + s.path + ": " + SDL_GetError());
             return;
         }
         musicOwner_ = id;
@@ -186,14 +186,14 @@ void SdlSoundService::play(const std::string& id, double volume) {
         // decoded at its first play, so only the sounds heard take memory
         s.chunk = mix_->LoadWAV(s.path.c_str());
         s.failed = !s.chunk;
-        if (s.failed) log(s.path + ": " + SDL_GetError());
+        if (s.failed) logError(s.path + ": " + SDL_GetError());
     }
     if (!s.chunk) return;
     int ch = freeChannel();
     if (ch < 0) return;  // every channel busy: this note is dropped
     mix_->Volume(ch, mixVolume(s.volume));
     if (mix_->PlayChannel(ch, s.chunk, 0) < 0) {
-        log("sound: " + s.path + ": " + SDL_GetError());
+        logError("sound: " + s.path + ": " + SDL_GetError());
         return;
     }
     channelOwner_[ch] = id;
@@ -201,14 +201,14 @@ void SdlSoundService::play(const std::string& id, double volume) {
 
 void SdlSoundService::stop(const std::string& id) {
     if (!sounds_.count(id)) {
-        log("sound: stop of unknown id '" + id + "'");
+        logWarning("sound: stop of unknown id '" + id + "'");
         return;
     }
     if (deviceOpen_) haltId(id);
 }
 
 void SdlSoundService::fade(const std::string& id, double target, double seconds, std::function<void()> onDone) {
-    if (!sounds_.count(id)) log("sound: fade of unknown id '" + id + "'");
+    if (!sounds_.count(id)) logWarning("sound: fade of unknown id '" + id + "'");
     // the fade it replaces still completes, at the next update
     fades_.start(id, getVolume(id), std::clamp(target, 0.0, 1.0), seconds, std::move(onDone));
 }

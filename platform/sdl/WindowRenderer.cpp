@@ -18,11 +18,11 @@ WindowRenderer::WindowRenderer(SDL_Window* window) : window_(window) {
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     sdl_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
     if (!sdl_) {
-        log(std::string("no accelerated renderer (") + SDL_GetError() + "), using any renderer");
+        logWarning(std::string("no accelerated renderer (") + SDL_GetError() + "), using any renderer");
         sdl_ = SDL_CreateRenderer(window, -1, 0);
     }
     if (!sdl_) {
-        log(std::string("no renderer for the window: ") + SDL_GetError());
+        logError(std::string("no renderer for the window: ") + SDL_GetError());
         return;
     }
     SDL_RendererInfo info;
@@ -156,7 +156,7 @@ std::shared_ptr<ImageData> WindowRenderer::capture(const Stage& stage, const Spr
             int rc = SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_RGBA32, img->rgba.data(), w * 4);
             SDL_SetRenderTarget(sdl_, nullptr);
             if (rc == 0) return img;
-            log(std::string("capture: ") + SDL_GetError());
+            logError(std::string("capture: ") + SDL_GetError());
         }
     }
     if (!cpu_) cpu_ = std::make_unique<SoftwareRenderer>();

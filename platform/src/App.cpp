@@ -36,7 +36,7 @@ App::~App() {
 
 App& App::current() {
     if (!currentApp) {
-        log("App::current: no App exists");
+        logError("App::current: no App exists");
         std::abort();
     }
     return *currentApp;

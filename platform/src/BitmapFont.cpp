@@ -41,9 +41,9 @@ std::shared_ptr<BitmapFont> BitmapFont::load(const std::string& xmlPath) {
     pugi::xml_parse_result res = doc.load_file(xmlPath.c_str());
     if (!res) {
         if (res.status == pugi::status_file_not_found || res.status == pugi::status_io_error)
-            log(where + "cannot read the file");
+            logError(where + "cannot read the file");
         else
-            log(where + "malformed XML (" + res.description() + " at offset " + std::to_string(res.offset) + ")");
+            logError(where + "malformed XML (" + res.description() + " at offset " + std::to_string(res.offset) + ")");
         return nullptr;
     }
     pugi::xml_node fontNode = doc.child("font");
@@ -51,7 +51,7 @@ std::shared_ptr<BitmapFont> BitmapFont::load(const std::string& xmlPath) {
     pugi::xml_node common = fontNode.child("common");
     pugi::xml_node page = fontNode.child("pages").child("page");
     if (!fontNode || !info || !common || !page) {
-        log(where + "not a BMFont description (needs <font> with <info>, <common> and <pages><page>)");
+        logError(where + "not a BMFont description (needs <font> with <info>, <common> and <pages><page>)");
         return nullptr;
     }
     auto font = std::make_shared<BitmapFont>();
@@ -59,11 +59,11 @@ std::shared_ptr<BitmapFont> BitmapFont::load(const std::string& xmlPath) {
     double size = 0, lineHeight = 0, base = 0;
     if (!num(info, "size", size) || size == 0 || std::fabs(size) > kMaxMetric || !num(common, "lineHeight", lineHeight) ||
         lineHeight <= 0 || lineHeight > kMaxMetric) {
-        log(where + "<info size> or <common lineHeight> is missing, zero, beyond 65536 or not a number");
+        logError(where + "<info size> or <common lineHeight> is missing, zero, beyond 65536 or not a number");
         return nullptr;
     }
     if (num(common, "base", base) && std::fabs(base) > kMaxMetric) {
-        log(where + "<common base> is beyond 65536; taken as 0");
+        logWarning(where + "<common base> is beyond 65536; taken as 0");
         base = 0;
     }
     font->size = std::fabs(size);  // BMFont writes a negative size for "match character height"
@@ -73,14 +73,14 @@ std::shared_ptr<BitmapFont> BitmapFont::load(const std::string& xmlPath) {
     double pageId = 0;
     num(page, "id", pageId);
     if (file.empty()) {
-        log(where + "<page> has no file");
+        logError(where + "<page> has no file");
         return nullptr;
     }
     auto folder = std::filesystem::path(xmlPath).parent_path();
     std::string pagePath = folder.empty() ? file : (folder / file).string();
     font->page = ImageData::loadPng(pagePath);
     if (!font->page) {
-        log(where + "its page " + file + " did not load");
+        logError(where + "its page " + file + " did not load");
         return nullptr;
     }
     const double pw = font->page->width, ph = font->page->height;
@@ -98,7 +98,7 @@ std::shared_ptr<BitmapFont> BitmapFont::load(const std::string& xmlPath) {
                       pg == pageId;
         if (!inside) {
             if (++dropped <= 5)
-                log(where + "glyph " + shortened(c.attribute("id").value()) +
+                logWarning(where + "glyph " + shortened(c.attribute("id").value()) +
                     (!ok          ? " has a missing or non-numeric attribute"
                      : !codePoint ? " has an id that is not a character code (a whole number 0 to 0x10FFFF)"
                      : !metrics   ? " has an offset or advance beyond 65536 pixels"
@@ -114,7 +114,7 @@ std::shared_ptr<BitmapFont> BitmapFont::load(const std::string& xmlPath) {
         g.xAdvance = adv;
         font->glyphs[g.id] = g;
     }
-    if (dropped > 5) log(where + std::to_string(dropped) + " glyphs dropped in all");
+    if (dropped > 5) logWarning(where + std::to_string(dropped) + " glyphs dropped in all");
     int badKernings = 0;
     for (pugi::xml_node k : fontNode.child("kernings").children("kerning")) {
         double first = 0, second = 0, amount = 0;
@@ -122,13 +122,13 @@ std::shared_ptr<BitmapFont> BitmapFont::load(const std::string& xmlPath) {
             isCodePoint(second)) {
             font->kernings[{static_cast<int>(first), static_cast<int>(second)}] = amount;
         } else if (++badKernings <= 5) {
-            log(where + "kerning " + shortened(k.attribute("first").value()) + ", " +
+            logWarning(where + "kerning " + shortened(k.attribute("first").value()) + ", " +
                 shortened(k.attribute("second").value()) +
                 " needs character codes (whole numbers 0 to 0x10FFFF) and a numeric amount; skipped");
         }
     }
-    if (badKernings > 5) log(where + std::to_string(badKernings) + " kernings skipped in all");
-    if (font->glyphs.empty()) log(where + "has no usable glyphs");
+    if (badKernings > 5) logWarning(where + std::to_string(badKernings) + " kernings skipped in all");
+    if (font->glyphs.empty()) logError(where + "has no usable glyphs");
     return font;
 }
 

@@ -24,7 +24,7 @@ namespace {
 
 constexpr double kMailPollMs = 100;
 
-std::string nummer(int n) {
+std::string fourDigits(int n) {
     char buf[16];
     std::snprintf(buf, sizeof buf, "%04d", n);
     return buf;
@@ -37,12 +37,12 @@ std::filesystem::path tempFolder() {
 }
 
 // The result of the mail client once it has ended (and is reaped), else nothing.
-std::optional<SharingService::MailResult> ended(int pid, const std::string& programm) {
+std::optional<SharingService::MailResult> ended(int pid, const std::string& program) {
     int status = 0;
     const pid_t r = waitpid(static_cast<pid_t>(pid), &status, WNOHANG);
     if (r != static_cast<pid_t>(pid) && !(r < 0 && errno != EINTR)) return std::nullopt;
     const bool ok = r > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    if (!ok) log("mail: " + programm + " did not take the message");
+    if (!ok) logError("mail: " + program + " did not take the message");
     return ok ? SharingService::MailResult::Saved : SharingService::MailResult::Failed;
 }
 
@@ -65,7 +65,7 @@ DesktopSharing::~DesktopSharing() = default;
 void DesktopSharing::create() {
     std::error_code ec;
     std::filesystem::create_directories(sharesDir, ec);
-    if (ec) log(sharesDir.string() + ": cannot make the shares folder: " + ec.message());
+    if (ec) logWarning(sharesDir.string() + ": cannot make the shares folder: " + ec.message());
 }
 
 bool DesktopSharing::isShareSheetAvailable() const {
@@ -97,87 +97,87 @@ std::filesystem::path DesktopSharing::writeShare(const std::string& prefix, cons
     std::error_code ec;
     std::filesystem::create_directories(sharesDir, ec);
     if (ec) {
-        log(sharesDir.string() + ": cannot make the shares folder: " + ec.message());
+        logError(sharesDir.string() + ": cannot make the shares folder: " + ec.message());
         return {};
     }
     // the first free number; the files are written into a ".partial" folder
     // that is renamed once complete, so a share folder is never half written
-    std::filesystem::path ziel;
+    std::filesystem::path folder;
     for (int n = 1; n < 100000; ++n) {
-        std::filesystem::path p = sharesDir / (prefix + "-" + nummer(n));
-        std::filesystem::path teil = p;
-        teil += ".partial";
-        if (!std::filesystem::exists(p, ec) && !std::filesystem::exists(teil, ec)) {
-            ziel = p;
+        std::filesystem::path p = sharesDir / (prefix + "-" + fourDigits(n));
+        std::filesystem::path partial = p;
+        partial += ".partial";
+        if (!std::filesystem::exists(p, ec) && !std::filesystem::exists(partial, ec)) {
+            folder = p;
             break;
         }
     }
-    if (ziel.empty()) {
-        log(sharesDir.string() + ": no free name for a share");
+    if (folder.empty()) {
+        logError(sharesDir.string() + ": no free name for a share");
         return {};
     }
-    std::filesystem::path teil = ziel;
-    teil += ".partial";
-    if (!std::filesystem::create_directory(teil, ec) || ec) {
-        log(teil.string() + ": cannot make the folder: " + ec.message());
+    std::filesystem::path partial = folder;
+    partial += ".partial";
+    if (!std::filesystem::create_directory(partial, ec) || ec) {
+        logError(partial.string() + ": cannot make the folder: " + ec.message());
         return {};
     }
     bool ok = true;
     {
-        std::ofstream out(teil / "message.txt", std::ios::binary);
+        std::ofstream out(partial / "message.txt", std::ios::binary);
         out << subject << "\n\n" << message << "\n";
         out.flush();
         if (!out) {
-            log((teil / "message.txt").string() + ": cannot write");
+            logError((partial / "message.txt").string() + ": cannot write");
             ok = false;
         }
     }
     if (ok && image) {
-        if (!writePng_ || !writePng_(*image, (teil / "image.png").string())) {
-            log((teil / "image.png").string() + ": the picture was not written");
+        if (!writePng_ || !writePng_(*image, (partial / "image.png").string())) {
+            logError((partial / "image.png").string() + ": the picture was not written");
             ok = false;
         }
     } else if (ok) {
-        log(teil.string() + ": a share without a picture");
+        logWarning(partial.string() + ": a share without a picture");
     }
     if (ok) {
-        std::filesystem::rename(teil, ziel, ec);
+        std::filesystem::rename(partial, folder, ec);
         if (ec) {
-            log(ziel.string() + ": cannot finish the share folder: " + ec.message());
+            logError(folder.string() + ": cannot finish the share folder: " + ec.message());
             ok = false;
         }
     }
     if (!ok) {
-        std::filesystem::remove_all(teil, ec);
+        std::filesystem::remove_all(partial, ec);
         return {};
     }
-    return ziel;
+    return folder;
 }
 
 std::filesystem::path DesktopSharing::writeMailPicture(const ImageData& image) {
     // mkdtemp: a name nobody can guess or take first, readable by this user only
-    std::string muster = (mailFolder / "quibbo-mail-XXXXXX").string();
-    if (!mkdtemp(muster.data())) {
-        log(mailFolder.string() + ": cannot make a folder for the mail's picture: " + std::strerror(errno));
+    std::string folder = (mailFolder / "quibbo-mail-XXXXXX").string();
+    if (!mkdtemp(folder.data())) {
+        logError(mailFolder.string() + ": cannot make a folder for the mail's picture: " + std::strerror(errno));
         return {};
     }
-    const std::filesystem::path bild = std::filesystem::path(muster) / "image.png";
-    if (!writePng_ || !writePng_(image, bild.string())) {
-        log(bild.string() + ": the mail's picture was not written");
+    const std::filesystem::path picture = std::filesystem::path(folder) / "image.png";
+    if (!writePng_ || !writePng_(image, picture.string())) {
+        logError(picture.string() + ": the mail's picture was not written");
         std::error_code ec;
-        std::filesystem::remove_all(muster, ec);
+        std::filesystem::remove_all(folder, ec);
         return {};
     }
-    return bild;
+    return picture;
 }
 
 void DesktopSharing::share(const std::string& subject, const std::string& message, bool flag,
                            std::shared_ptr<ImageData> image, int w, int h) {
     (void)flag; (void)w; (void)h;  // a folder has no sheet to size or options to set
-    const std::filesystem::path ordner = writeShare("share", subject, message, image.get());
-    if (!ordner.empty()) {
-        lastShareFolder = ordner;
-        log("share written to " + ordner.string());
+    const std::filesystem::path folder = writeShare("share", subject, message, image.get());
+    if (!folder.empty()) {
+        lastShareFolder = folder;
+        log("share written to " + folder.string());
     }
     // one completion for every request, written or not
     later([](DesktopSharing& s) { s.fireShareComplete(); });
@@ -192,7 +192,7 @@ std::vector<std::string> DesktopSharing::mailArguments(const std::string& progra
         args.push_back(attachment);
     }
     if (!recipients.empty()) {
-        if (recipients[0] == '-') log("mail: a recipient that looks like an option was dropped");
+        if (recipients[0] == '-') logWarning("mail: a recipient that looks like an option was dropped");
         else args.push_back(recipients);
     }
     return args;
@@ -203,22 +203,22 @@ void DesktopSharing::composeMail(const std::string& subject, const std::string& 
                                  std::function<void(MailResult)> onResult) {
     (void)flag;
 
-    std::string anhang;
+    std::string attachment;
     if (image) {
-        std::filesystem::path bild = writeMailPicture(*image);
-        if (bild.empty()) {
+        std::filesystem::path picture = writeMailPicture(*image);
+        if (picture.empty()) {
             reportMail(onResult, MailResult::Failed);
             return;
         }
         std::error_code ec;
-        if (std::filesystem::path absolut = std::filesystem::absolute(bild, ec); !ec) bild = absolut;
-        lastShareFolder = bild.parent_path();
-        anhang = bild.string();
+        if (std::filesystem::path absolutePath = std::filesystem::absolute(picture, ec); !ec) picture = absolutePath;
+        lastShareFolder = picture.parent_path();
+        attachment = picture.string();
     } else {
-        log("mail: a mail without a picture");
+        logWarning("mail: a mail without a picture");
     }
 
-    const std::vector<std::string> args = mailArguments(mailProgram_, subject, second, message, anhang);
+    const std::vector<std::string> args = mailArguments(mailProgram_, subject, second, message, attachment);
     std::vector<char*> argv;
     argv.reserve(args.size() + 1);
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
@@ -227,7 +227,7 @@ void DesktopSharing::composeMail(const std::string& subject, const std::string& 
     pid_t pid = 0;
     const int err = posix_spawnp(&pid, mailProgram_.c_str(), nullptr, nullptr, argv.data(), environ);
     if (err != 0) {
-        log("mail: cannot start " + mailProgram_ + ": " + std::strerror(err));
+        logError("mail: cannot start " + mailProgram_ + ": " + std::strerror(err));
         reportMail(onResult, MailResult::Failed);
         return;
     }
@@ -241,44 +241,45 @@ void DesktopSharing::composeMail(const std::string& subject, const std::string& 
 // the message open: that counts as saved, so the player never waits longer.
 // The poll goes on after the result until the process is reaped.
 void DesktopSharing::watchMail(int pid, std::function<void(MailResult)> onResult) {
-    auto gemeldet = std::make_shared<bool>(false);
-    auto pruefe = std::make_shared<std::function<void()>>();
+    auto reported = std::make_shared<bool>(false);
+    auto poll = std::make_shared<std::function<void()>>();
     std::weak_ptr<int> alive = alive_;
-    const double bis = realMs() + mailWaitMs;
-    const std::string programm = mailProgram_;
-    std::weak_ptr<std::function<void()>> weakPruefe = pruefe;
-    auto melde = [gemeldet, onResult, alive](MailResult r) {
-        if (*gemeldet) return;
-        *gemeldet = true;
-        log(r == MailResult::Saved ? "mail: handed to the mail program" : "mail: failed");
+    const double deadline = realMs() + mailWaitMs;
+    const std::string program = mailProgram_;
+    std::weak_ptr<std::function<void()>> weakPoll = poll;
+    auto report = [reported, onResult, alive](MailResult r) {
+        if (*reported) return;
+        *reported = true;
+        if (r == MailResult::Saved) log("mail: handed to the mail program");
+        else logError("mail: failed");
         if (onResult && !alive.expired()) onResult(r);
     };
-    *pruefe = [pid, melde, bis, programm, weakPruefe] {
-        if (auto r = ended(pid, programm)) {
-            melde(*r);
+    *poll = [pid, report, deadline, program, weakPoll] {
+        if (auto r = ended(pid, program)) {
+            report(*r);
             return;
         }
-        if (realMs() >= bis) melde(MailResult::Saved);
+        if (realMs() >= deadline) report(MailResult::Saved);
         if (!App::hasCurrent()) return;
-        if (auto self = weakPruefe.lock()) App::current().setTimeout(kMailPollMs, [self] { (*self)(); });
+        if (auto self = weakPoll.lock()) App::current().setTimeout(kMailPollMs, [self] { (*self)(); });
     };
     if (!App::hasCurrent()) {
         // no clock to poll with: wait for the client here, at most mailWaitMs
         for (;;) {
-            if (auto r = ended(pid, programm)) {
-                melde(*r);
+            if (auto r = ended(pid, program)) {
+                report(*r);
                 return;
             }
-            if (realMs() >= bis) break;
+            if (realMs() >= deadline) break;
             usleep(static_cast<useconds_t>(kMailPollMs * 1000));
         }
-        melde(MailResult::Saved);
+        report(MailResult::Saved);
         // the client still open is reaped by a thread of its own when it ends
         std::thread([pid] { waitpid(static_cast<pid_t>(pid), nullptr, 0); }).detach();
         return;
     }
     // the timer's closure holds the poll; the poll holds itself only weakly
-    App::current().setTimeout(kMailPollMs, [pruefe] { (*pruefe)(); });
+    App::current().setTimeout(kMailPollMs, [poll] { (*poll)(); });
 }
 
 } // namespace platform

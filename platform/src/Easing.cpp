@@ -56,7 +56,7 @@ EasingFn easingByName(const std::string& name) {
     if (name == "easeInOutBack") return Easing::easeInOutBack;
     if (name == "easeOutElastic") return Easing::easeOutElastic;
     static std::set<std::string> logged;
-    if (logged.insert(name).second) log("Tween: unknown transition \"" + name + "\"; using linear");
+    if (logged.insert(name).second) logWarning("Tween: unknown transition \"" + name + "\"; using linear");
     return Easing::linear;
 }
 

@@ -152,7 +152,7 @@ FileStore::Loaded FileStore::readAll(const std::string& store) {
     }
     if (!why.empty()) {
         // Something is there but we can't see it: never write over it this run.
-        log("FileStore: " + path + " exists but cannot be read (" + why +
+        logError("FileStore: " + path + " exists but cannot be read (" + why +
             "); it is left untouched and nothing is saved to it until the next start");
         loaded.writable = false;
         loaded.unreadable = true;
@@ -172,12 +172,12 @@ FileStore::Loaded FileStore::readAll(const std::string& store) {
     std::error_code ec;
     fs::rename(path, aside, ec);
     if (ec) {
-        log("FileStore: " + path + " does not parse (" + fault + ") and could not be kept aside (" + ec.message() +
+        logError("FileStore: " + path + " does not parse (" + fault + ") and could not be kept aside (" + ec.message() +
             "); it is left in place, read as empty and not overwritten");
         loaded.writable = false;
         loaded.refusalLogged = true;
     } else {
-        log("FileStore: " + path + " does not parse (" + fault + "); kept as " + aside + ", starting empty");
+        logError("FileStore: " + path + " does not parse (" + fault + "); kept as " + aside + ", starting empty");
     }
     return loaded;
 }
@@ -203,7 +203,7 @@ bool FileStore::set(const std::string& store, const std::string& key, const std:
     std::string path = pathFor(store);
     if (!loaded.writable) {
         if (!loaded.refusalLogged)
-            log("FileStore: " + path + " could not be read or kept aside; not writing over it this run");
+            logError("FileStore: " + path + " could not be read or kept aside; not writing over it this run");
         loaded.refusalLogged = true;
         return false;
     }
@@ -213,14 +213,14 @@ bool FileStore::set(const std::string& store, const std::string& key, const std:
         if (loaded.used.count(k)) {
             j[k] = v;
         } else {
-            log("FileStore: " + path + ": key \"" + k.substr(0, 60) + "\" (" + std::to_string(v.size()) +
+            logWarning("FileStore: " + path + ": key \"" + k.substr(0, 60) + "\" (" + std::to_string(v.size()) +
                 " bytes) is not used; it is not carried into the saved file");
         }
     }
     j[key] = value;
     std::string why;
     if (!writeAtomically(path, j.dump(), why)) {
-        log("FileStore: writing " + path + " failed (" + why + "); the previous contents stay");
+        logError("FileStore: writing " + path + " failed (" + why + "); the previous contents stay");
         return false;
     }
     for (auto it = loaded.values.begin(); it != loaded.values.end();)
@@ -235,10 +235,10 @@ bool FileStore::keepAside(const std::string& store, const std::string& key, cons
     std::string path = freshName(base, ".txt");
     std::string why;
     if (writeAtomically(path, text, why)) {
-        log("FileStore: damaged value of " + store + "/" + key + " kept as " + path);
+        logError("FileStore: damaged value of " + store + "/" + key + " kept as " + path);
         return true;
     }
-    log("FileStore: could not keep the damaged value of " + store + "/" + key + " (" + why + ")");
+    logError("FileStore: could not keep the damaged value of " + store + "/" + key + " (" + why + ")");
     return false;
 }
 

@@ -10,9 +10,9 @@ namespace {
 // Walks the text once: counts the depth and remembers the keys of each open
 // object, and hands every event on to the library's own builder of the value.
 // The first fault stops the walk before anything deeper is built.
-class Pruefer : public nlohmann::json_sax<nlohmann::json> {
+class GuardedBuilder : public nlohmann::json_sax<nlohmann::json> {
 public:
-    Pruefer(nlohmann::json& value, int maxDepth, std::set<std::string>* topLevelDuplicates)
+    GuardedBuilder(nlohmann::json& value, int maxDepth, std::set<std::string>* topLevelDuplicates)
         : dom_(value), maxDepth_(maxDepth), topLevelDuplicates_(topLevelDuplicates) {}
     std::string fault;
 
@@ -78,15 +78,15 @@ private:
 std::optional<nlohmann::json> parseGuardedJson(const std::string& text, std::string& fault, int maxDepth,
                                                std::set<std::string>* topLevelDuplicates) {
     nlohmann::json value;
-    Pruefer pruefer(value, maxDepth, topLevelDuplicates);
+    GuardedBuilder builder(value, maxDepth, topLevelDuplicates);
     bool ok = false;
     try {
-        ok = nlohmann::json::sax_parse(text, &pruefer);
+        ok = nlohmann::json::sax_parse(text, &builder);
     } catch (const std::exception& e) {
-        pruefer.fault = e.what();
+        builder.fault = e.what();
     }
     if (!ok) {
-        fault = pruefer.fault.empty() ? "not JSON" : pruefer.fault;
+        fault = builder.fault.empty() ? "not JSON" : builder.fault;
         return std::nullopt;
     }
     return value;

@@ -64,7 +64,7 @@ bool Juggler::containsTweens(const DisplayObject* target) const {
 
 void Juggler::advance(double seconds) {
     if (inAdvance_) {
-        log("Juggler: advance called from inside a callback; ignored");
+        logWarning("Juggler: advance called from inside a callback; ignored");
         return;
     }
     inAdvance_ = true;

@@ -10,26 +10,38 @@ std::mutex& logMutex() {
     static std::mutex m;
     return m;
 }
-std::function<void(const std::string&)>& logSink() {
-    static std::function<void(const std::string&)> sink;
+LogSink& logSink() {
+    static LogSink sink;
     return sink;
+}
+const char* prefix(LogLevel level) {
+    switch (level) {
+        case LogLevel::Warning: return "WARN: ";
+        case LogLevel::Error: return "ERROR: ";
+        case LogLevel::Info: break;
+    }
+    return "";
 }
 } // namespace
 
-void log(const std::string& line) {
-    std::function<void(const std::string&)> sink;
+void log(LogLevel level, const std::string& line) {
+    LogSink sink;
     {
         std::lock_guard<std::mutex> lock(logMutex());
         sink = logSink();
     }
     if (sink) {
-        sink(line);
+        sink(level, line);
     } else {
-        std::fprintf(stderr, "%s\n", line.c_str());
+        std::fprintf(stderr, "%s%s\n", prefix(level), line.c_str());
     }
 }
 
-void setLogSink(std::function<void(const std::string&)> sink) {
+void log(const std::string& line) { log(LogLevel::Info, line); }
+void logWarning(const std::string& line) { log(LogLevel::Warning, line); }
+void logError(const std::string& line) { log(LogLevel::Error, line); }
+
+void setLogSink(LogSink sink) {
     std::lock_guard<std::mutex> lock(logMutex());
     logSink() = std::move(sink);
 }

@@ -16,7 +16,7 @@ std::optional<std::string> MemoryStore::get(const std::string& store, const std:
 bool MemoryStore::set(const std::string& store, const std::string& key, const std::string& value) {
     if (failWrites) {
         ++failedWrites;
-        log("MemoryStore: write of " + store + "/" + key + " failed");
+        logError("MemoryStore: write of " + store + "/" + key + " failed");
         return false;
     }
     data[store][key] = value;
@@ -26,11 +26,11 @@ bool MemoryStore::set(const std::string& store, const std::string& key, const st
 
 bool MemoryStore::keepAside(const std::string& store, const std::string& key, const std::string& text) {
     if (failKeepAside) {
-        log("MemoryStore: could not keep the damaged value of " + store + "/" + key);
+        logError("MemoryStore: could not keep the damaged value of " + store + "/" + key);
         return false;
     }
     keptAside.push_back({store, key, text});
-    log("MemoryStore: damaged value of " + store + "/" + key + " kept aside");
+    logError("MemoryStore: damaged value of " + store + "/" + key + " kept aside");
     return true;
 }
 

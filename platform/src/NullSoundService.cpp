@@ -21,7 +21,7 @@ bool NullSoundService::isRegistered(const std::string& id) const { return sounds
 void NullSoundService::setVolume(const std::string& id, double volume) {
     auto it = sounds_.find(id);
     if (it == sounds_.end()) {
-        log("Sound: setVolume of unknown id \"" + id + "\" ignored");
+        logWarning("Sound: setVolume of unknown id \"" + id + "\" ignored");
         return;
     }
     it->second.second = std::clamp(volume, 0.0, 1.0);
@@ -33,17 +33,17 @@ double NullSoundService::getVolume(const std::string& id) const {
 }
 
 void NullSoundService::play(const std::string& id, double) {
-    if (!isRegistered(id)) log("Sound: play of unknown id \"" + id + "\" ignored");
+    if (!isRegistered(id)) logWarning("Sound: play of unknown id \"" + id + "\" ignored");
 }
 
 void NullSoundService::stop(const std::string& id) {
-    if (!isRegistered(id)) log("Sound: stop of unknown id \"" + id + "\" ignored");
+    if (!isRegistered(id)) logWarning("Sound: stop of unknown id \"" + id + "\" ignored");
 }
 
 void NullSoundService::fade(const std::string& id, double target, double seconds, std::function<void()> onDone) {
     if (!isRegistered(id)) {
         // Still completes (at the next update) so whoever waits for it goes on.
-        log("Sound: fade of unknown id \"" + id + "\"; only its completion runs");
+        logWarning("Sound: fade of unknown id \"" + id + "\"; only its completion runs");
         fades_.start("", 0, 0, 0, std::move(onDone));
         return;
     }

@@ -29,6 +29,26 @@ inline void copyQuad(Vertex* dst, const Vertex* src) {
     for (int i = 0; i < 4; ++i) dst[i] = src[i];
 }
 
+// The corners of a w x h quad mapped by m: top-left, top-right, bottom-left, bottom-right.
+struct QuadCorners {
+    double x0, y0, x1, y1, x2, y2, x3, y3;
+    // Whether the quad's bounding box lies wholly outside clip.
+    bool outside(const Rectangle& clip) const {
+        const double minX = std::min(std::min(x0, x1), std::min(x2, x3));
+        const double maxX = std::max(std::max(x0, x1), std::max(x2, x3));
+        const double minY = std::min(std::min(y0, y1), std::min(y2, y3));
+        const double maxY = std::max(std::max(y0, y1), std::max(y2, y3));
+        return maxX < clip.x || minX > clip.x + clip.width || maxY < clip.y || minY > clip.y + clip.height;
+    }
+};
+
+inline QuadCorners quadCorners(const Matrix& m, double w, double h) {
+    const double x0 = m.tx, y0 = m.ty;
+    const double ax = m.a * w, ay = m.b * w, cx = m.c * h, cy = m.d * h;
+    const double x1 = x0 + ax, y1 = y0 + ay;
+    return {x0, y0, x1, y1, x0 + cx, y0 + cy, x1 + cx, y1 + cy};
+}
+
 // The level of detail for a quad of w x h mapped by m, with region of the image
 // (whose level count is levels).
 int levelFor(const Matrix& m, double w, double h, const Rectangle& region, int levels) {
@@ -331,14 +351,9 @@ void RenderContext::emitImage(const Image& img, const Texture& tex, double paren
     const double w = ts.region.width, h = ts.region.height;
     const Matrix& global = img.renderGlobal_;
     const Matrix m = viewIsIdentity_ ? global : global.concat(view_);
-    const double x0 = m.tx, y0 = m.ty;
-    const double ax = m.a * w, ay = m.b * w, cx = m.c * h, cy = m.d * h;
-    const double x1 = x0 + ax, y1 = y0 + ay, x2 = x0 + cx, y2 = y0 + cy, x3 = x1 + cx, y3 = y1 + cy;
-    const double minX = std::min(std::min(x0, x1), std::min(x2, x3));
-    const double maxX = std::max(std::max(x0, x1), std::max(x2, x3));
-    const double minY = std::min(std::min(y0, y1), std::min(y2, y3));
-    const double maxY = std::max(std::max(y0, y1), std::max(y2, y3));
-    q.culled = maxX < clip_.x || minX > clip_.x + clip_.width || maxY < clip_.y || minY > clip_.y + clip_.height;
+    const QuadCorners corners = quadCorners(m, w, h);
+    const auto& [x0, y0, x1, y1, x2, y2, x3, y3] = corners;
+    q.culled = corners.outside(clip_);
     q.texVersion = ts.version;
     q.alpha = parentAlpha;
     q.color = img.color;
@@ -449,15 +464,9 @@ void RenderContext::emitQuad(const std::shared_ptr<ImageData>& image, const Rect
     if (cache) cache->version = 0;
     if (alpha <= 0 || w == 0 || h == 0) return;
     const Matrix m = viewIsIdentity_ ? global : global.concat(view_);
-    // Corners: top-left, top-right, bottom-left, bottom-right.
-    const double x0 = m.tx, y0 = m.ty;
-    const double ax = m.a * w, ay = m.b * w, cx = m.c * h, cy = m.d * h;
-    const double x1 = x0 + ax, y1 = y0 + ay, x2 = x0 + cx, y2 = y0 + cy, x3 = x1 + cx, y3 = y1 + cy;
-    const double minX = std::min(std::min(x0, x1), std::min(x2, x3));
-    const double maxX = std::max(std::max(x0, x1), std::max(x2, x3));
-    const double minY = std::min(std::min(y0, y1), std::min(y2, y3));
-    const double maxY = std::max(std::max(y0, y1), std::max(y2, y3));
-    if (maxX < clip_.x || minX > clip_.x + clip_.width || maxY < clip_.y || minY > clip_.y + clip_.height) {
+    const QuadCorners corners = quadCorners(m, w, h);
+    const auto& [x0, y0, x1, y1, x2, y2, x3, y3] = corners;
+    if (corners.outside(clip_)) {
         ++quadsCulled;
         if (cache) keepQuad(*cache, image.get(), region, w, h, color, alpha, smoothing, true, version);
         return;

@@ -19,9 +19,9 @@ void SharingService::fireShareComplete() {
     const auto list = shareListeners_;
     for (const auto& [id, handler] : list) {
         // a handler may have taken a later one off the list
-        const bool noch = std::any_of(shareListeners_.begin(), shareListeners_.end(),
-                                      [id = id](const auto& entry) { return entry.first == id; });
-        if (noch && handler) handler();
+        const bool stillListed = std::any_of(shareListeners_.begin(), shareListeners_.end(),
+                                             [id = id](const auto& entry) { return entry.first == id; });
+        if (stillListed && handler) handler();
     }
 }
 

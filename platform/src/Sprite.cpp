@@ -14,7 +14,7 @@ DisplayObjectPtr Sprite::addChild(DisplayObjectPtr child) { return addChildAt(st
 DisplayObjectPtr Sprite::addChildAt(DisplayObjectPtr child, int index) {
     if (!child || child.get() == this) return child;
     if (auto* s = dynamic_cast<Sprite*>(child.get()); s && s->contains(this)) {
-        log("Sprite::addChild: a container cannot be added to its own descendant");
+        logError("Sprite::addChild: a container cannot be added to its own descendant");
         return child;
     }
     if (child->parent_ == this) {

@@ -256,7 +256,7 @@ const std::vector<TextField::PlacedGlyph>& TextField::layout() const {
     textW_ = textH_ = 0;
     if (!font) {
         if (loggedFonts().insert(fontName).second)
-            log("TextField: font \"" + fontName + "\" is not registered; the text is not drawn");
+            logError("TextField: font \"" + fontName + "\" is not registered; the text is not drawn");
         return layout_;
     }
     if (text.empty()) return layout_;

@@ -36,25 +36,25 @@ std::shared_ptr<TextureAtlas> TextureAtlas::load(const std::string& xmlPath) {
     pugi::xml_parse_result res = doc.load_file(xmlPath.c_str());
     if (!res) {
         if (res.status == pugi::status_file_not_found || res.status == pugi::status_io_error)
-            log("TextureAtlas: " + xmlPath + ": cannot read the file");
+            logError("TextureAtlas: " + xmlPath + ": cannot read the file");
         else
-            log("TextureAtlas: " + xmlPath + ": malformed XML (" + res.description() + " at offset " +
+            logError("TextureAtlas: " + xmlPath + ": malformed XML (" + res.description() + " at offset " +
                 std::to_string(res.offset) + ")");
         return atlas;
     }
     pugi::xml_node root = doc.child("TextureAtlas");
     if (!root) {
-        log("TextureAtlas: " + xmlPath + ": no <TextureAtlas> element");
+        logError("TextureAtlas: " + xmlPath + ": no <TextureAtlas> element");
         return atlas;
     }
     std::string imagePath = root.attribute("imagePath").value();
     if (imagePath.empty()) {
-        log("TextureAtlas: " + xmlPath + ": <TextureAtlas> has no imagePath");
+        logError("TextureAtlas: " + xmlPath + ": <TextureAtlas> has no imagePath");
         return atlas;
     }
     auto image = ImageData::loadPng(folderOf(xmlPath) + imagePath);
     if (!image) {
-        log("TextureAtlas: " + xmlPath + ": its image " + imagePath + " did not load; the atlas is empty");
+        logError("TextureAtlas: " + xmlPath + ": its image " + imagePath + " did not load; the atlas is empty");
         return atlas;
     }
     atlas->image = image;
@@ -63,19 +63,19 @@ std::shared_ptr<TextureAtlas> TextureAtlas::load(const std::string& xmlPath) {
         int x = 0, y = 0, w = 0, h = 0;
         if (name.empty() || !intAttr(st, "x", x) || !intAttr(st, "y", y) || !intAttr(st, "width", w) ||
             !intAttr(st, "height", h)) {
-            log("TextureAtlas: " + xmlPath + ": SubTexture \"" + name +
+            logWarning("TextureAtlas: " + xmlPath + ": SubTexture \"" + name +
                 "\" lacks a name or a numeric x, y, width or height (whole pixels an int can hold); skipped");
             continue;
         }
         if (x < 0 || y < 0 || w <= 0 || h <= 0 || static_cast<long long>(x) + w > image->width ||
             static_cast<long long>(y) + h > image->height) {
-            log("TextureAtlas: " + xmlPath + ": SubTexture \"" + name + "\" (" + std::to_string(x) + ", " +
+            logWarning("TextureAtlas: " + xmlPath + ": SubTexture \"" + name + "\" (" + std::to_string(x) + ", " +
                 std::to_string(y) + ", " + std::to_string(w) + " x " + std::to_string(h) + ") lies outside the " +
                 std::to_string(image->width) + " x " + std::to_string(image->height) + " image; skipped");
             continue;
         }
         if (atlas->regions.count(name)) {
-            log("TextureAtlas: " + xmlPath + ": SubTexture \"" + name + "\" appears twice; the first is kept");
+            logWarning("TextureAtlas: " + xmlPath + ": SubTexture \"" + name + "\" appears twice; the first is kept");
             continue;
         }
         atlas->regions[name] = Rectangle{double(x), double(y), double(w), double(h)};
@@ -88,7 +88,7 @@ TexturePtr TextureAtlas::getTexture(const std::string& name) const {
     auto r = regions.find(name);
     if (r == regions.end() || !image) {
         if (missingLogged_.insert(name).second)
-            log("TextureAtlas: " + (sourcePath.empty() ? std::string("(atlas)") : sourcePath) + ": no texture \"" +
+            logError("TextureAtlas: " + (sourcePath.empty() ? std::string("(atlas)") : sourcePath) + ": no texture \"" +
                 name + "\"");
         return nullptr;
     }

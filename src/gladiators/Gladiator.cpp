@@ -4,6 +4,7 @@
 
 #include "GameStage.h"
 #include "Kreis.h"
+#include "KreisBau.h"
 #include "QuibboTexteObj.h"
 #include "TextJoins.h"
 #include "platform/App.h"
@@ -59,36 +60,17 @@ void Gladiator::initGladiator() {
     if (frameNummer < 0 || static_cast<size_t>(frameNummer) >= frameParameterAnimation.size()) frameNummer = 0;
 
     const Keyframe& start = frameParameterAnimation[static_cast<size_t>(frameNummer)];
-    auto schwarz = gs->kreisAtlas ? gs->kreisAtlas->getTexture("kreis_schwarz") : nullptr;
-    auto weiss = gs->kreisAtlas ? gs->kreisAtlas->getTexture("kreis_weiss") : nullptr;
     for (size_t i = 0; i < start.size(); ++i) {
         const auto& [dx, dy, s] = start[i];
-        const double x = posX + dx;
-        const double y = posY + dy;
         const double gezeigt = gezeigteSkalierung(i, s);
-
-        auto rim = platform::Image::create(schwarz);
-        rim->pivotX = rim->texWidth() / 2;
-        rim->pivotY = rim->texHeight() / 2;
-        rim->setScale(gezeigt + 0.05);
-        rim->x = x;
-        rim->y = y;
-        gs->kreisContainer->addChildAt(rim, 1);
-
-        auto kreis = Kreis::create(weiss, rim, gs);
-        kreis->setScale(gezeigt);
-        kreis->currentSkalierung = s;
-        const int zellenIndex = gs->kreisContainer->getChildIndex(gs->aktiveKreis.get());
-        if (zellenIndex >= 0) gs->kreisContainer->addChildAt(kreis, zellenIndex);
-        else gs->kreisContainer->addChild(kreis);
-        kreis->x = x;
-        kreis->y = y;
-
-        auto obj = std::make_shared<KreisObj>();
-        obj->kreis = kreis;
-        obj->kreisOutline = rim;
-        obj->currentSkalierung = 0.1 + zufall() * 0.35;
-        obj->positionsZiel = {x, y};
+        KreisBauplan plan;
+        plan.position = {posX + dx, posY + dy};
+        plan.randSkalierung = gezeigt + 0.05;
+        plan.koerperSkalierung = gezeigt;
+        plan.ruheSkalierung = s;
+        plan.notenWert = 0.1 + zufall() * 0.35;
+        plan.unterDerZelle = true;
+        auto obj = makeCircle(*gs, plan);
         obj->animationsSpeed = freierGleitteiler(i);
         obj->animationsSpeedFree = obj->animationsSpeed;
         obj->animationsSpeedSlave = gehaltenerGleitteiler(i, obj->animationsSpeed);

@@ -82,7 +82,7 @@ GladiatorKlasse klasseFuer(int number) {
 std::shared_ptr<Gladiator> createGladiator(int number, const std::shared_ptr<GameStage>& gs) {
     const GladiatorKlasse k = klasseFuer(number);
     if (!k.erzeuge) {
-        platform::log("Gladiator " + std::to_string(number) + " does not exist");
+        platform::logError("Gladiator " + std::to_string(number) + " does not exist");
         return nullptr;
     }
     return k.erzeuge(gs);

@@ -12,6 +12,7 @@
 #include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/TextField.h"
+#include "screens/ScreenText.h"
 #include "screens/ShareAnfrage.h"
 
 namespace {
@@ -32,17 +33,6 @@ platform::TextFieldPtr textOben(double w, double h, const std::string& text, dou
     tf->vAlign = platform::VAlign::Top;
     tf->x = x;
     tf->y = y;
-    return tf;
-}
-
-// A text field centred on (cx, cy).
-platform::TextFieldPtr textMitte(double w, double h, const std::string& text, double size, unsigned color, double cx,
-                                 double cy) {
-    auto tf = platform::TextField::create(w, h, text, kFont, size, color);
-    tf->hAlign = platform::HAlign::Center;
-    tf->vAlign = platform::VAlign::Center;
-    tf->x = cx - w / 2;
-    tf->y = cy - h / 2;
     return tf;
 }
 
@@ -111,7 +101,7 @@ void ErfolgeGalerie::init(bool eventObj) {
     std::vector<int> reihenfolge;
     for (int n : gs->STATS->erfolgsReihenfolge) {
         if (n < 0 || n >= anzahlErfolge || verdient[static_cast<size_t>(n)]) {
-            platform::log("gallery: earned order entry " + std::to_string(n) + " skipped (" +
+            platform::logWarning("gallery: earned order entry " + std::to_string(n) + " skipped (" +
                           (n < 0 || n >= anzahlErfolge ? "no such achievement" : "already placed") + ")");
             continue;
         }
@@ -168,7 +158,7 @@ platform::SpritePtr ErfolgeGalerie::erfolgsPanel(GameStage& gs, int nummer) cons
 
 platform::SpritePtr ErfolgeGalerie::zeitPlakette(const GameStage& gs, int nummer) const {
     const int* bestzeit = gs.STATS->intFeld("erfolg_" + std::to_string(nummer) + "_bestzeit");
-    if (!bestzeit) platform::log("gallery: no best time field for achievement " + std::to_string(nummer));
+    if (!bestzeit) platform::logWarning("gallery: no best time field for achievement " + std::to_string(nummer));
     double zeitSize = 90, zeitOben = 20, einheitUnten = 30;
     if (gs.country == "ja") {
         zeitSize = 60;

@@ -11,6 +11,7 @@
 #include "WeltAnsicht.h"
 #include "platform/App.h"
 #include "platform/Stage.h"
+#include "screens/ScreenText.h"
 #include "screens/ShareAnfrage.h"
 
 namespace {
@@ -18,21 +19,8 @@ namespace {
 platform::App& app() { return platform::App::current(); }
 platform::Juggler& juggler() { return app().juggler; }
 
-constexpr const char* kFont = "MoonFlowerBold";
 constexpr unsigned kWeiss = 0xFFFFFF;
 constexpr unsigned kSchwarz = 0x000000;
-
-
-// A text field whose centre sits at (cx, cy) of its parent.
-platform::TextFieldPtr textMitte(double w, double h, const std::string& text, double size, unsigned color, double cx,
-                                 double cy) {
-    auto tf = platform::TextField::create(w, h, text, kFont, size, color);
-    tf->hAlign = platform::HAlign::Center;
-    tf->vAlign = platform::VAlign::Center;
-    tf->x = cx - w / 2;
-    tf->y = cy - h / 2;
-    return tf;
-}
 
 void popIn(const platform::DisplayObjectPtr& obj, double delay, double dauer, double ziel = 1) {
     if (!obj) return;

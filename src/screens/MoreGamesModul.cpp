@@ -38,7 +38,7 @@ void MoreGamesModul::init() {
     };
     for (const auto& [name, wert] : pruefung)
         if (!MoreGamesSettings::hatForm(*wert))
-            platform::log(std::string("more games: the cross-promotion ") + name +
+            platform::logWarning(std::string("more games: the cross-promotion ") + name +
                           (wert->empty() ? " is not set in this build"
                                          : " is not 32 lowercase hexadecimal characters"));
 
@@ -77,7 +77,7 @@ void MoreGamesModul::onContentDismissed(const std::string& reason) {
 }
 
 void MoreGamesModul::onContentFailed(const std::string& placement, const std::string& message) {
-    platform::log("more games: content for " + placement + " failed: " + message);
+    platform::logError("more games: content for " + placement + " failed: " + message);
     refreshBadge();
     overlayZu();
 }

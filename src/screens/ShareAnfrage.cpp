@@ -28,7 +28,10 @@ void sendeAnfrage(const QuibboTexteObj* texte, std::shared_ptr<platform::ImageDa
     } else {
         app.sharing->composeMail(subject, "", message, false, bild,
                                  [fertig = std::move(onMailResult)](platform::SharingService::MailResult r) {
-                                     platform::log(std::string("share by mail: ") + platform::mailResultName(r));
+                                     platform::log(r == platform::SharingService::MailResult::Failed
+                                                       ? platform::LogLevel::Error
+                                                       : platform::LogLevel::Info,
+                                                   std::string("share by mail: ") + platform::mailResultName(r));
                                      if (fertig) fertig();
                                  });
     }

@@ -128,7 +128,7 @@ platform::SpritePtr Tutorials::baueBubble(double durchmesser, double box, const 
                                           platform::Point platz) {
     auto bubble = platform::Sprite::create();
     auto scheibe = platform::Image::create(kreisTextureSchwarz);
-    if (!kreisTextureSchwarz) platform::log("Tutorials: no black circle texture; the bubbles show their text only");
+    if (!kreisTextureSchwarz) platform::logError("Tutorials: no black circle texture; the bubbles show their text only");
     scheibe->pivotToCentre();
     const double tw = scheibe->texWidth() > 0 ? scheibe->texWidth() : kKreisBreite;
     scheibe->setScale(durchmesser / tw);
@@ -227,7 +227,7 @@ void Tutorials::createLektion2() {
     for (int i = 0; i < 3; ++i) {
         const std::string name = "zielmarkierung_" + std::to_string(i + 1);
         platform::TexturePtr tex = gs && gs->guiAtlas ? gs->guiAtlas->getTexture(name) : nullptr;
-        if (!tex) platform::log("Tutorials: no texture \"" + name + "\" in the interface atlas; the marker is invisible");
+        if (!tex) platform::logError("Tutorials: no texture \"" + name + "\" in the interface atlas; the marker is invisible");
         auto bild = platform::Image::create(tex);
         bild->pivotToCentre();
         const platform::Point p = zielPlatz(i + 1, w, h);
@@ -469,14 +469,7 @@ void Tutorials::killAll() {
     // every pending pop-in, shrink, lesson step and the end of lesson 4
     if (platform::App::hasCurrent()) juggler().removeByOwner(this);
     weg(hinweis);
-    weg(aufgabe);
-    aufgabeText.reset();
-    weg(mainBubble);
-    weg(subBubble);
-    weg(zielmarkierung_1);
-    weg(zielmarkierung_2);
-    weg(zielmarkierung_3);
-    wegPunkteArray.clear();
+    removeLektionsstuff();
     reihenfolgeArray.clear();
     // the atlas keeps the texture; other circles use it
     kreisTextureSchwarz.reset();

@@ -7,6 +7,7 @@
 
 #include "ErfolgsKatalog.h"
 #include "GameStage.h"
+#include "KreisBau.h"
 #include "StatistikObject.h"
 #include "kit/TestApp.h"
 #include "platform/Stage.h"
@@ -56,20 +57,11 @@ inline std::shared_ptr<GameStage> startWorld(kit::TestApp& t, nlohmann::json ext
 
 // A plain circle of rest scale `rest` in the world layer, made as every creator makes one.
 inline KreisPtr makeKreis(const std::shared_ptr<GameStage>& gs, double rest, double x = 0, double y = 0) {
-    auto rim = platform::Image::create(gs->kreisAtlas->getTexture("kreis_schwarz"));
-    rim->pivotX = rim->texWidth() / 2;
-    rim->pivotY = rim->texHeight() / 2;
-    rim->setScale(rest + 0.05);
-    rim->x = x;
-    rim->y = y;
-    gs->kreisContainer->addChildAt(rim, 1);
-    auto k = Kreis::create(gs->kreisAtlas->getTexture("kreis_weiss"), rim, gs);
-    k->setScale(rest);
-    k->currentSkalierung = rest;
-    gs->kreisContainer->addChild(k);
-    k->x = x;
-    k->y = y;
-    return k;
+    KreisBauplan plan;
+    plan.position = {x, y};
+    plan.randSkalierung = rest + 0.05;
+    plan.koerperSkalierung = plan.ruheSkalierung = rest;
+    return makeCircle(*gs, plan)->kreis;
 }
 
 }  // namespace core_test

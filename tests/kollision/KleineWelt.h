@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "GameStage.h"
+#include "KreisBau.h"
 #include "kit/TestApp.h"
 #include "platform/App.h"
 #include "platform/Stage.h"
@@ -80,24 +81,13 @@ protected:
     // A play-world circle of rest scale `rest` at (x, y): rim at child index 1,
     // body just below the cell's body, record appended.
     KreisObjPtr kreis(double x, double y, double rest, double note = 0.1, int speed = 60) {
-        auto rim = platform::Image::create(schwarz);
-        rim->pivotX = rim->texWidth() / 2;
-        rim->pivotY = rim->texHeight() / 2;
-        rim->setScale(rest + 0.05);
-        rim->x = x;
-        rim->y = y;
-        gs->kreisContainer->addChildAt(rim, 1);
-        auto k = Kreis::create(weiss, rim, gs);
-        k->setScale(rest);
-        k->currentSkalierung = rest;
-        gs->kreisContainer->addChildAt(k, gs->kreisContainer->getChildIndex(gs->aktiveKreis.get()));
-        k->x = x;
-        k->y = y;
-        auto obj = std::make_shared<KreisObj>();
-        obj->kreis = k;
-        obj->kreisOutline = rim;
-        obj->currentSkalierung = note;
-        obj->positionsZiel = {x, y};
+        KreisBauplan plan;
+        plan.position = {x, y};
+        plan.randSkalierung = rest + 0.05;
+        plan.koerperSkalierung = plan.ruheSkalierung = rest;
+        plan.notenWert = note;
+        plan.unterDerZelle = true;
+        auto obj = makeCircle(*gs, plan, weiss, schwarz);
         obj->animationsSpeed = obj->animationsSpeedFree = obj->animationsSpeedSlave = speed;
         gs->kreisArray.push_back(obj);
         return obj;

@@ -54,7 +54,7 @@ class SdlSound : public ::testing::Test {
 protected:
     void SetUp() override {
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-        setLogSink([this](const std::string& l) { logged.push_back(l); });
+        setLogSink([this](LogLevel, const std::string& l) { logged.push_back(l); });
         sound = makeSdlSoundService(true);
         tone = writeTone("quibbo_tone.wav", 2.0);
     }
@@ -206,7 +206,7 @@ TEST_F(SdlSound, MuteSilencesEveryPlaybackWithoutStoppingIt) {
 
 TEST(SdlSoundSilent, WithoutADeviceTheSameCallsWork) {
     std::vector<std::string> logged;
-    setLogSink([&](const std::string& l) { logged.push_back(l); });
+    setLogSink([&](LogLevel, const std::string& l) { logged.push_back(l); });
     auto sound = makeSdlSoundService(false);
     sound->registerSound("x", "/nonexistent/x.mp3", true);
     sound->play("x", 0.3);
@@ -234,7 +234,7 @@ TEST(SoundServices, EveryFadeCompletesOnce) {
         {"sdl without device", [] { return makeSdlSoundService(false); }},
         {"silent", [] { return std::unique_ptr<SoundService>(std::make_unique<NullSoundService>()); }},
     };
-    setLogSink([](const std::string&) {});
+    setLogSink([](LogLevel, const std::string&) {});
     const std::string path = writeTone("quibbo_fade_tone.wav", 0.5);
     for (const Service& s : services) {
         SCOPED_TRACE(s.name);

@@ -183,7 +183,7 @@ TEST(PngFiles, SaveAndLoadKeepThePixels) {
 
 TEST(PngFiles, AMissingOrBrokenFileIsLoggedWithItsPath) {
     std::vector<std::string> lines;
-    platform::setLogSink([&](const std::string& l) { lines.push_back(l); });
+    platform::setLogSink([&](platform::LogLevel, const std::string& l) { lines.push_back(l); });
     std::string broken = ::testing::TempDir() + "quibbo_broken.png";
     { FILE* f = std::fopen(broken.c_str(), "wb"); std::fputs("\x89PNG not really", f); std::fclose(f); }
     EXPECT_EQ(ImageData::loadPng("/nonexistent/x.png"), nullptr);
