@@ -136,7 +136,8 @@ std::string loadsWhatTheTextHolds(const std::string& text, const std::vector<std
     if (holds.is_discarded() || !holds.is_object()) return "a record that is not a JSON object loaded as one";
     const std::set<std::string> damaged = reportedKeys(log);
     const nlohmann::json loaded = nlohmann::json::parse(s.getJASONString());
-    for (auto& [k, was] : defaultRecord().items()) {
+    for (auto& [name, was] : defaultRecord().items()) {
+        const std::string k = name;
         if (currentGameKey(k) || damaged.count(k)) continue;
         if (seen[k] > 1) return "the repeated key " + k + " was not reported";
         const nlohmann::json want = holds.contains(k) ? holds[k] : was;

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -60,12 +61,9 @@ std::string defaultDataDir() {
 }
 
 // The app's activity as the operating system reports it (App passes on only changes).
-struct Lifecycle {
-    App& app;
-    void set(bool on) {
-        if (on) app.activate(); else app.deactivate();
-    }
-};
+void setActive(App& app, bool on) {
+    if (on) app.activate(); else app.deactivate();
+}
 
 bool writeState(App& app, const std::string& path) {
     nlohmann::json state = app.stateSnapshot ? app.stateSnapshot() : nlohmann::json::object();
@@ -84,22 +82,78 @@ double overlayScale(const App& app) {
     return app.stage && app.fullScreenWidth > 0 ? double(app.stage->stageWidth) / app.fullScreenWidth : 1.0;
 }
 
-// Headless: every frame runs; only the frames the script or --screenshot capture are drawn.
-bool runHeadless(App& app, const RunOptions& opt, ScriptPlayer& script, Lifecycle& life, FrameLog& frameLog) {
-    long frames = opt.frames;
-    if (frames < 0) {
-        frames = script.lastFrame() >= 0 ? script.lastFrame() + 1 : kHeadlessDefaultFrames;
-        log("headless run of " + std::to_string(frames) + " frames (no --frames)");
+// --- the command line -------------------------------------------------------
+
+// Reads the script's lines; an exit status when it can't be read or a line is bad.
+std::optional<int> readScript(const std::string& path, std::vector<ScriptEvent>& events) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        std::fprintf(stderr, "quibbo: %s: cannot read the script\n", path.c_str());
+        return 2;
     }
-    bool ok = true;
-    for (long f = 0; f < frames && !app.quitRequested(); ++f) {
-        script.beforeFrame(app, f);
-        app.advanceFrame();
-        if (!script.afterFrame(app, f)) ok = false;
-        frameLog.afterFrames(app, false);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string error;
+    if (!parseScript(text.str(), events, error)) {
+        std::fprintf(stderr, "quibbo: %s: %s\n%s", path.c_str(), error.c_str(), usageText().c_str());
+        return 2;
     }
-    (void)life;
-    return ok;
+    return std::nullopt;
+}
+
+// The options and the script; an exit status when the process ends here (--help,
+// a bad flag or script).
+std::optional<int> readCommandLine(int argc, char** argv, RunOptions& opt, std::vector<ScriptEvent>& events) {
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+    std::string error;
+    if (!parseCommandLine(args, opt, error)) {
+        std::fprintf(stderr, "quibbo: %s\n%s", error.c_str(), usageText().c_str());
+        return 2;
+    }
+    if (opt.help) {
+        std::fputs(usageText().c_str(), stdout);
+        return 0;
+    }
+    if (!opt.scriptPath.empty()) return readScript(opt.scriptPath, events);
+    return std::nullopt;
+}
+
+// --- set-up -----------------------------------------------------------------
+
+bool startSdl(const RunOptions& opt) {
+    if (opt.headless) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    }
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr, "quibbo: SDL could not start: %s\n", SDL_GetError());
+        return false;
+    }
+    setLogSink([](const std::string& line) { SDL_Log("%s", line.c_str()); });
+    return true;
+}
+
+// What the game asks of the device: screen size, languages, a random source.
+void setUpDevice(App& app, const RunOptions& opt) {
+    app.fullScreenWidth = opt.screenWidth > 0 ? opt.screenWidth : kDefaultScreenWidth;
+    app.fullScreenHeight = opt.screenHeight > 0 ? opt.screenHeight : kDefaultScreenHeight;
+    app.preferredLanguages = opt.lang.empty() ? preferredLanguages() : std::vector<std::string>{opt.lang};
+    uint64_t seed = opt.hasSeed ? opt.seed
+                    : opt.headless ? 1
+                                   : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    app.random = std::make_unique<SeededRandom>(seed);
+}
+
+// The record's store and the shares, in the data folder.
+void setUpDataFolder(App& app, const RunOptions& opt) {
+    std::string dataDir = opt.dataDir.empty() ? defaultDataDir() : opt.dataDir;
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
+    if (ec) log(dataDir + ": cannot create the data folder: " + ec.message());
+    app.store = std::make_unique<FileStore>(dataDir);
+    // shares go to a folder of the data dir; mail goes to the desktop's mail client
+    app.sharing = std::make_unique<DesktopSharing>(std::filesystem::path(dataDir) / "shares", savePng);
 }
 
 struct Window {
@@ -118,130 +172,280 @@ SDL_Window* openWindow(int screenW, int screenH) {
                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
 }
 
-struct TouchState {
-    bool down = false;
-    bool finger = false;
-    SDL_FingerID fingerId = 0;
-};
+// How the files are decoded at start; a window opens first, so the decoding knows
+// the width to show the start image at.
+void setUpStartUp(App& app, const RunOptions& opt, Window& win) {
+    App::StartUpOptions& s = app.startUp;
+    s.loadInSteps = true;
+    s.preloadLevels = !opt.headless;  // a window draws the levels; headless rarely draws
+    if (opt.headless) return;
+    win.window = openWindow(app.fullScreenWidth, app.fullScreenHeight);
+    int outputHeight = 0;
+    if (win.window) SDL_GetWindowSizeInPixels(win.window, &s.outputWidth, &outputHeight);
+    s.preloadAfterFirstFrame = true;
+}
 
-bool runWindowed(App& app, const RunOptions& opt, ScriptPlayer& script, Lifecycle& life, SDL_Window* window,
-                 WindowRenderer& renderer, FrameLog& frameLog) {
-    const double frameMs = 1000.0 / 60.0;
-    const Uint64 freq = SDL_GetPerformanceFrequency();
-    Uint64 last = SDL_GetPerformanceCounter();
-    double acc = 0;
-    long frame = 0;
+// The renderer and the runtime clock: in memory on frame time headless, the
+// window's on the wall clock. Null when the window has none (the reason is out).
+WindowRenderer* setUpRenderer(App& app, const RunOptions& opt, SDL_Window* window, bool& ok) {
+    ok = true;
+    if (opt.headless) {
+        app.renderer = std::make_unique<SoftwareRenderer>();
+        // Whole milliseconds from the frame count, in integers: the same span of
+        // frames is the same number of ms wherever it starts.
+        app.clockSource = [&app] { return double(app.frameCount() * 1000 / 60); };
+        return nullptr;
+    }
+    if (!window) {
+        std::fprintf(stderr, "quibbo: no window: %s\n", SDL_GetError());
+        ok = false;
+        return nullptr;
+    }
+    auto r = std::make_unique<WindowRenderer>(window);
+    if (!r->ok()) ok = false;
+    WindowRenderer* windowRenderer = r.get();
+    app.renderer = std::move(r);
+    const Uint64 t0 = SDL_GetPerformanceCounter();
+    const double freq = double(SDL_GetPerformanceFrequency());
+    app.clockSource = [t0, freq] { return double(SDL_GetPerformanceCounter() - t0) * 1000.0 / freq; };
+    return windowRenderer;
+}
+
+// The first frame: what the game put over the stage while the rest decodes.
+void showFirstFrame(App& app, const RunOptions& opt, WindowRenderer* windowRenderer, FrameLog& frameLog) {
+    if (app.stage && (!opt.headless || frameLog.on())) {
+        frameLog.drawBegins();
+        // (headless, on a renderer of its own, so that no draw list keeps the start image)
+        if (windowRenderer) windowRenderer->draw(*app.stage, app.nativeOverlay.get(), overlayScale(app));
+        else SoftwareRenderer().drawFrame(*app.stage, app.nativeOverlay.get(), overlayScale(app));
+        frameLog.drawEnds();
+        if (windowRenderer) windowRenderer->present();
+        frameLog.afterFrames(app, true);
+    }
+    app.firstFrameShown();
+}
+
+// --- the frames -------------------------------------------------------------
+
+// Headless: every frame runs; only the frames the script or --screenshot capture are drawn.
+bool runHeadless(App& app, const RunOptions& opt, ScriptPlayer& script, FrameLog& frameLog) {
+    long frames = opt.frames;
+    if (frames < 0) {
+        frames = script.lastFrame() >= 0 ? script.lastFrame() + 1 : kHeadlessDefaultFrames;
+        log("headless run of " + std::to_string(frames) + " frames (no --frames)");
+    }
     bool ok = true;
-    bool quit = false;
-    bool minimized = false;
-    TouchState touch;
-
-    auto toStage = [&](double wx, double wy) {
-        int sw = app.stage ? app.stage->stageWidth : 640, sh = app.stage ? app.stage->stageHeight : 960;
-        auto p = renderer.placementInWindow(sw, sh);
-        return Point{(wx - p.offsetX) / p.scale, (wy - p.offsetY) / p.scale};
-    };
-    auto inject = [&](TouchPhase phase, Point p) {
-        if (app.stage) app.stage->injectTouch(phase, p.x, p.y, app.runtimeMs());
-    };
-    auto insideStage = [&](Point p) {
-        return app.stage && p.x >= 0 && p.y >= 0 && p.x <= app.stage->stageWidth && p.y <= app.stage->stageHeight;
-    };
-
-    while (!quit) {
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) {
-            switch (e.type) {
-            case SDL_QUIT:
-            case SDL_APP_TERMINATING: quit = true; break;
-            case SDL_APP_WILLENTERBACKGROUND: life.set(false); break;
-            case SDL_APP_DIDENTERFOREGROUND: life.set(true); break;
-            case SDL_RENDER_TARGETS_RESET:
-            case SDL_RENDER_DEVICE_RESET:
-                log(e.type == SDL_RENDER_DEVICE_RESET ? "render device reset: reloading textures"
-                                                     : "render targets reset: reloading textures");
-                renderer.reloadTextures();
-                break;
-            case SDL_WINDOWEVENT:
-                switch (e.window.event) {
-                case SDL_WINDOWEVENT_MINIMIZED:
-                case SDL_WINDOWEVENT_HIDDEN: minimized = true; life.set(false); break;
-                case SDL_WINDOWEVENT_FOCUS_LOST: life.set(false); break;
-                case SDL_WINDOWEVENT_RESTORED:
-                case SDL_WINDOWEVENT_SHOWN:
-                case SDL_WINDOWEVENT_MAXIMIZED: minimized = false; life.set(true); break;
-                case SDL_WINDOWEVENT_FOCUS_GAINED: life.set(true); break;
-                case SDL_WINDOWEVENT_CLOSE: quit = true; break;
-                default: break;
-                }
-                break;
-            case SDL_MOUSEBUTTONDOWN:
-                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || touch.down) break;
-                if (auto p = toStage(e.button.x, e.button.y); insideStage(p)) {
-                    touch = {true, false, 0};
-                    inject(TouchPhase::Began, p);
-                }
-                break;
-            case SDL_MOUSEMOTION:
-                if (e.motion.which == SDL_TOUCH_MOUSEID || !touch.down || touch.finger) break;
-                inject(TouchPhase::Moved, toStage(e.motion.x, e.motion.y));
-                break;
-            case SDL_MOUSEBUTTONUP:
-                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !touch.down || touch.finger) break;
-                touch.down = false;
-                inject(TouchPhase::Ended, toStage(e.button.x, e.button.y));
-                break;
-            case SDL_FINGERDOWN:
-            case SDL_FINGERMOTION:
-            case SDL_FINGERUP: {
-                int ww = 1, wh = 1;
-                SDL_GetWindowSize(window, &ww, &wh);
-                Point p = toStage(e.tfinger.x * ww, e.tfinger.y * wh);
-                if (e.type == SDL_FINGERDOWN) {
-                    if (touch.down || !insideStage(p)) break;
-                    touch = {true, true, e.tfinger.fingerId};
-                    inject(TouchPhase::Began, p);
-                } else if (touch.down && touch.finger && e.tfinger.fingerId == touch.fingerId) {
-                    if (e.type == SDL_FINGERUP) touch.down = false;
-                    inject(e.type == SDL_FINGERUP ? TouchPhase::Ended : TouchPhase::Moved, p);
-                }
-                break;
-            }
-            default: break;
-            }
-        }
-        if (quit) break;
-
-        Uint64 now = SDL_GetPerformanceCounter();
-        acc += double(now - last) * 1000.0 / double(freq);
-        last = now;
-        acc = std::min(acc, kMaxStepsPerLoop * frameMs);  // no spiral: time beyond a few frames is dropped
-        int steps = 0;
-        while (acc >= frameMs && steps < kMaxStepsPerLoop) {
-            script.beforeFrame(app, frame);
-            app.advanceFrame();
-            if (!script.afterFrame(app, frame)) ok = false;
-            ++frame;
-            acc -= frameMs;
-            ++steps;
-            if (app.quitRequested() || (opt.frames >= 0 && frame >= opt.frames)) {
-                quit = true;
-                break;
-            }
-        }
-        if (opt.frames == 0) quit = true;
-        const bool draw = steps > 0 && !minimized && app.stage;
-        if (draw) {
-            frameLog.drawBegins();
-            renderer.draw(*app.stage, app.nativeOverlay.get(), overlayScale(app));
-            frameLog.drawEnds();
-            renderer.present();
-        }
-        frameLog.afterFrames(app, draw);
-        if (minimized) SDL_Delay(10);
-        else if (steps == 0) SDL_Delay(1);
+    for (long f = 0; f < frames && !app.quitRequested(); ++f) {
+        script.beforeFrame(app, f);
+        app.advanceFrame();
+        if (!script.afterFrame(app, f)) ok = false;
+        frameLog.afterFrames(app, false);
     }
     return ok;
+}
+
+// The window's loop: SDL's events in, as many fixed frames as real time asks (a
+// few at most), one draw.
+class WindowLoop {
+public:
+    WindowLoop(App& app, const RunOptions& opt, ScriptPlayer& script, SDL_Window* window, WindowRenderer& renderer,
+               FrameLog& frameLog)
+        : app_(app), opt_(opt), script_(script), window_(window), renderer_(renderer), frameLog_(frameLog) {}
+
+    // False when a screenshot of the script could not be written.
+    bool run() {
+        last_ = SDL_GetPerformanceCounter();
+        while (!quit_) {
+            SDL_Event e;
+            while (SDL_PollEvent(&e)) handle(e);
+            if (quit_) break;
+            const int steps = runDueFrames();
+            if (opt_.frames == 0) quit_ = true;
+            draw(steps);
+            if (minimized_) SDL_Delay(10);
+            else if (steps == 0) SDL_Delay(1);
+        }
+        return ok_;
+    }
+
+private:
+    static constexpr double kFrameMs = 1000.0 / 60.0;
+
+    void handle(const SDL_Event& e) {
+        switch (e.type) {
+        case SDL_QUIT:
+        case SDL_APP_TERMINATING: quit_ = true; break;
+        case SDL_APP_WILLENTERBACKGROUND: setActive(app_, false); break;
+        case SDL_APP_DIDENTERFOREGROUND: setActive(app_, true); break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            log(e.type == SDL_RENDER_DEVICE_RESET ? "render device reset: reloading textures"
+                                                 : "render targets reset: reloading textures");
+            renderer_.reloadTextures();
+            break;
+        case SDL_WINDOWEVENT: handleWindowEvent(e.window.event); break;
+        case SDL_MOUSEBUTTONDOWN: mouseDown(e.button); break;
+        case SDL_MOUSEMOTION: mouseMoved(e.motion); break;
+        case SDL_MOUSEBUTTONUP: mouseUp(e.button); break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: finger(e.type, e.tfinger); break;
+        default: break;
+        }
+    }
+
+    // Minimised, hidden or out of focus, the game is inactive.
+    void handleWindowEvent(Uint8 event) {
+        switch (event) {
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN: minimized_ = true; setActive(app_, false); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: setActive(app_, false); break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_MAXIMIZED: minimized_ = false; setActive(app_, true); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: setActive(app_, true); break;
+        case SDL_WINDOWEVENT_CLOSE: quit_ = true; break;
+        default: break;
+        }
+    }
+
+    // One touch at a time, from the left mouse button or a finger; SDL's mouse
+    // events made from touches are left out (the finger's own come too).
+    void mouseDown(const SDL_MouseButtonEvent& b) {
+        if (b.which == SDL_TOUCH_MOUSEID || b.button != SDL_BUTTON_LEFT || touch_.down) return;
+        if (Point p = toStage(b.x, b.y); insideStage(p)) {
+            touch_ = {true, false, 0};
+            inject(TouchPhase::Began, p);
+        }
+    }
+    void mouseMoved(const SDL_MouseMotionEvent& m) {
+        if (m.which == SDL_TOUCH_MOUSEID || !touch_.down || touch_.finger) return;
+        inject(TouchPhase::Moved, toStage(m.x, m.y));
+    }
+    void mouseUp(const SDL_MouseButtonEvent& b) {
+        if (b.which == SDL_TOUCH_MOUSEID || b.button != SDL_BUTTON_LEFT || !touch_.down || touch_.finger) return;
+        touch_.down = false;
+        inject(TouchPhase::Ended, toStage(b.x, b.y));
+    }
+    void finger(Uint32 type, const SDL_TouchFingerEvent& f) {
+        int ww = 1, wh = 1;
+        SDL_GetWindowSize(window_, &ww, &wh);
+        Point p = toStage(f.x * ww, f.y * wh);
+        if (type == SDL_FINGERDOWN) {
+            if (touch_.down || !insideStage(p)) return;
+            touch_ = {true, true, f.fingerId};
+            inject(TouchPhase::Began, p);
+        } else if (touch_.down && touch_.finger && f.fingerId == touch_.fingerId) {
+            if (type == SDL_FINGERUP) touch_.down = false;
+            inject(type == SDL_FINGERUP ? TouchPhase::Ended : TouchPhase::Moved, p);
+        }
+    }
+
+    Point toStage(double wx, double wy) const {
+        int sw = app_.stage ? app_.stage->stageWidth : 640, sh = app_.stage ? app_.stage->stageHeight : 960;
+        auto p = renderer_.placementInWindow(sw, sh);
+        return Point{(wx - p.offsetX) / p.scale, (wy - p.offsetY) / p.scale};
+    }
+    bool insideStage(Point p) const {
+        return app_.stage && p.x >= 0 && p.y >= 0 && p.x <= app_.stage->stageWidth && p.y <= app_.stage->stageHeight;
+    }
+    void inject(TouchPhase phase, Point p) {
+        if (app_.stage) app_.stage->injectTouch(phase, p.x, p.y, app_.runtimeMs());
+    }
+
+    // The fixed frames real time asks for since the last loop; returns how many ran.
+    int runDueFrames() {
+        const Uint64 now = SDL_GetPerformanceCounter();
+        acc_ += double(now - last_) * 1000.0 / double(SDL_GetPerformanceFrequency());
+        last_ = now;
+        acc_ = std::min(acc_, kMaxStepsPerLoop * kFrameMs);  // no spiral: time beyond a few frames is dropped
+        int steps = 0;
+        while (acc_ >= kFrameMs && steps < kMaxStepsPerLoop) {
+            script_.beforeFrame(app_, frame_);
+            app_.advanceFrame();
+            if (!script_.afterFrame(app_, frame_)) ok_ = false;
+            ++frame_;
+            acc_ -= kFrameMs;
+            ++steps;
+            if (app_.quitRequested() || (opt_.frames >= 0 && frame_ >= opt_.frames)) {
+                quit_ = true;
+                break;
+            }
+        }
+        return steps;
+    }
+
+    // Draws once when frames ran and the window shows.
+    void draw(int steps) {
+        const bool draw = steps > 0 && !minimized_ && app_.stage;
+        if (draw) {
+            frameLog_.drawBegins();
+            renderer_.draw(*app_.stage, app_.nativeOverlay.get(), overlayScale(app_));
+            frameLog_.drawEnds();
+            renderer_.present();
+        }
+        frameLog_.afterFrames(app_, draw);
+    }
+
+    struct Touch {
+        bool down = false;
+        bool finger = false;
+        SDL_FingerID fingerId = 0;
+    };
+
+    App& app_;
+    const RunOptions& opt_;
+    ScriptPlayer& script_;
+    SDL_Window* window_;
+    WindowRenderer& renderer_;
+    FrameLog& frameLog_;
+    Uint64 last_ = 0;
+    double acc_ = 0;  // real time not yet run as frames, in ms
+    long frame_ = 0;
+    bool ok_ = true;
+    bool quit_ = false;
+    bool minimized_ = false;
+    Touch touch_;
+};
+
+// --- the end ----------------------------------------------------------------
+
+// A quit: the screenshot, the game saves its record on deactivate, the state.
+bool finishRun(App& app, const RunOptions& opt) {
+    bool ok = true;
+    if (!opt.screenshotPath.empty() && !writeScreenshot(app, opt.screenshotPath)) ok = false;
+    setActive(app, false);
+    if (!opt.stateOutPath.empty() && !writeState(app, opt.stateOutPath)) ok = false;
+    return ok;
+}
+
+// Sets up the App, starts the game, runs its frames and quits; the exit status.
+int runGame(const RunOptions& opt, std::vector<ScriptEvent> events, const std::function<void(App&)>& start,
+            const std::function<void(App&)>& prepare) {
+    Window win;
+    App app;
+    setUpDevice(app, opt);
+    setUpDataFolder(app, opt);
+    setUpStartUp(app, opt, win);
+    if (prepare) prepare(app);
+    bool ok = true;
+    WindowRenderer* windowRenderer = setUpRenderer(app, opt, win.window, ok);
+    if (ok) {
+        ScriptPlayer script(std::move(events), [&app](bool on) { setActive(app, on); });
+        FrameLog frameLog;
+        start(app);
+        showFirstFrame(app, opt, windowRenderer, frameLog);
+        // Sound is the root's (made with it), so the audio device opens after the first frame.
+        app.sound = std::make_unique<SdlSoundService>(true);
+        if (opt.headless) app.finishPreloading();
+        ok = opt.headless ? runHeadless(app, opt, script, frameLog)
+                          : WindowLoop(app, opt, script, win.window, *windowRenderer, frameLog).run();
+        frameLog.finish();
+        if (!finishRun(app, opt)) ok = false;
+    }
+    app.clockSource = nullptr;
+    app.renderer.reset();
+    return ok ? 0 : 1;
 }
 
 } // namespace
@@ -252,125 +456,11 @@ int runApp(int argc, char** argv, std::function<void(App&)> start, std::function
     // the start image): each gets its own mapping, so freeing one returns its memory.
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
 #endif
-    std::vector<std::string> args;
-    for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
     RunOptions opt;
-    std::string error;
-    if (!parseCommandLine(args, opt, error)) {
-        std::fprintf(stderr, "quibbo: %s\n%s", error.c_str(), usageText().c_str());
-        return 2;
-    }
-    if (opt.help) {
-        std::fputs(usageText().c_str(), stdout);
-        return 0;
-    }
     std::vector<ScriptEvent> events;
-    if (!opt.scriptPath.empty()) {
-        std::ifstream in(opt.scriptPath, std::ios::binary);
-        if (!in) {
-            std::fprintf(stderr, "quibbo: %s: cannot read the script\n", opt.scriptPath.c_str());
-            return 2;
-        }
-        std::stringstream text;
-        text << in.rdbuf();
-        if (!parseScript(text.str(), events, error)) {
-            std::fprintf(stderr, "quibbo: %s: %s\n", opt.scriptPath.c_str(), error.c_str());
-            return 2;
-        }
-    }
-
-    if (opt.headless) {
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
-        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-    }
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::fprintf(stderr, "quibbo: SDL could not start: %s\n", SDL_GetError());
-        return 1;
-    }
-    setLogSink([](const std::string& line) { SDL_Log("%s", line.c_str()); });
-
-    int status = 0;
-    {
-        Window win;
-        App app;
-        app.fullScreenWidth = opt.screenWidth > 0 ? opt.screenWidth : kDefaultScreenWidth;
-        app.fullScreenHeight = opt.screenHeight > 0 ? opt.screenHeight : kDefaultScreenHeight;
-        app.preferredLanguages = opt.lang.empty() ? preferredLanguages() : std::vector<std::string>{opt.lang};
-        uint64_t seed = opt.hasSeed ? opt.seed
-                        : opt.headless ? 1
-                                       : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-        app.random = std::make_unique<SeededRandom>(seed);
-
-        std::string dataDir = opt.dataDir.empty() ? defaultDataDir() : opt.dataDir;
-        std::error_code ec;
-        std::filesystem::create_directories(dataDir, ec);
-        if (ec) log(dataDir + ": cannot create the data folder: " + ec.message());
-        app.store = std::make_unique<FileStore>(dataDir);
-        // shares go to a folder of the data dir; mail goes to the desktop's mail client
-        app.sharing = std::make_unique<DesktopSharing>(std::filesystem::path(dataDir) / "shares", savePng);
-        app.loadInSteps = true;
-        app.preloadLevels = !opt.headless;  // a window draws the levels; headless rarely draws
-        if (!opt.headless) {
-            // open before the decoding starts, which then knows the width to show the start image at
-            win.window = openWindow(app.fullScreenWidth, app.fullScreenHeight);
-            int outputHeight = 0;
-            if (win.window) SDL_GetWindowSizeInPixels(win.window, &app.outputWidth, &outputHeight);
-            app.preloadAfterFirstFrame = true;
-        }
-        if (prepare) prepare(app);
-
-        WindowRenderer* windowRenderer = nullptr;
-        if (opt.headless) {
-            app.renderer = std::make_unique<SoftwareRenderer>();
-            // Whole milliseconds from the frame count, in integers: the same span of
-            // frames is the same number of ms wherever it starts.
-            app.clockSource = [&app] { return double(app.frameCount() * 1000 / 60); };
-        } else {
-            if (!win.window) {
-                std::fprintf(stderr, "quibbo: no window: %s\n", SDL_GetError());
-                status = 1;
-            } else {
-                auto r = std::make_unique<WindowRenderer>(win.window);
-                if (!r->ok()) status = 1;
-                windowRenderer = r.get();
-                app.renderer = std::move(r);
-                const Uint64 t0 = SDL_GetPerformanceCounter();
-                const double freq = double(SDL_GetPerformanceFrequency());
-                app.clockSource = [t0, freq] { return double(SDL_GetPerformanceCounter() - t0) * 1000.0 / freq; };
-            }
-        }
-
-        if (status == 0) {
-            Lifecycle life{app};
-            ScriptPlayer script(std::move(events), [&life](bool on) { life.set(on); });
-            FrameLog frameLog;
-            start(app);
-            // The first frame: what the game put over the stage while the rest decodes.
-            if (app.stage && (!opt.headless || frameLog.on())) {
-                frameLog.drawBegins();
-                // (headless, on a renderer of its own, so that no draw list keeps the start image)
-                if (windowRenderer) windowRenderer->draw(*app.stage, app.nativeOverlay.get(), overlayScale(app));
-                else SoftwareRenderer().drawFrame(*app.stage, app.nativeOverlay.get(), overlayScale(app));
-                frameLog.drawEnds();
-                if (windowRenderer) windowRenderer->present();
-                frameLog.afterFrames(app, true);
-            }
-            app.firstFrameShown();
-            // Sound is the root's (made with it), so the audio device opens after the first frame.
-            app.sound = std::make_unique<SdlSoundService>(true);
-            if (opt.headless) app.finishPreloading();
-            bool ok = opt.headless ? runHeadless(app, opt, script, life, frameLog)
-                                   : runWindowed(app, opt, script, life, win.window, *windowRenderer, frameLog);
-            frameLog.finish();
-            if (!opt.screenshotPath.empty() && !writeScreenshot(app, opt.screenshotPath)) ok = false;
-            // A quit: the game saves its record on deactivate.
-            life.set(false);
-            if (!opt.stateOutPath.empty() && !writeState(app, opt.stateOutPath)) ok = false;
-            if (!ok) status = 1;
-        }
-        app.clockSource = nullptr;
-        app.renderer.reset();
-    }
+    if (std::optional<int> status = readCommandLine(argc, argv, opt, events)) return *status;
+    if (!startSdl(opt)) return 1;
+    const int status = runGame(opt, std::move(events), start, prepare);
     setLogSink(nullptr);
     SDL_Quit();
     return status;
