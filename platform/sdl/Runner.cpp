@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -22,6 +23,7 @@
 #include "SoftwareRenderer.h"
 #include "WindowRenderer.h"
 #include "platform/CommandLine.h"
+#include "platform/DataFolder.h"
 #include "platform/DesktopSharing.h"
 #include "platform/Locale.h"
 #include "platform/Log.h"
@@ -49,16 +51,58 @@ std::vector<std::string> preferredLanguages() {
     return preferredLanguagesFromEnvironment([](const char* name) { return std::getenv(name); }, out);
 }
 
+// The user's data folder, made if missing: by the XDG rules on a Unix desktop, else SDL's.
 std::string defaultDataDir() {
-    char* p = SDL_GetPrefPath("quibbo-games", "quibbo");
-    if (!p) {
-        log(std::string("no user data folder (") + SDL_GetError() + "), saving in ./quibbo-data");
-        return "quibbo-data";
+#if defined(__unix__) && !defined(__APPLE__) && !defined(__ANDROID__)
+    std::string note, why;
+    std::string dir = xdgDataFolder([](const char* name) { return std::getenv(name); }, accountHomeFolder,
+                                    "quibbo-games", "quibbo", note);
+    if (!note.empty()) log("data folder: " + note);
+    if (!dir.empty() && makePrivateFolders(dir, why)) return dir;
+    if (!dir.empty()) log("data folder: " + why);
+#else
+    if (char* p = SDL_GetPrefPath("quibbo-games", "quibbo")) {
+        std::string dir = p;
+        SDL_free(p);
+        return dir;
     }
-    std::string dir = p;
-    SDL_free(p);
-    return dir;
+    log(std::string("data folder: ") + SDL_GetError());
+#endif
+    log("data folder: no user data folder, saving in ./quibbo-data");
+    return "quibbo-data";
 }
+
+// SIGINT and SIGTERM, once caught: the run ends after the frame it is in, as a
+// quit. The handler runs once; a second signal ends the process at once.
+volatile std::sig_atomic_t stopSignal = 0;
+
+extern "C" void onStopSignal(int sig) { stopSignal = sig; }
+
+// Catches both while it lives and puts back what was there before.
+class StopSignals {
+public:
+    StopSignals() {
+        stopSignal = 0;
+        struct sigaction a {};
+        a.sa_handler = onStopSignal;
+        sigemptyset(&a.sa_mask);
+        a.sa_flags = SA_RESETHAND;
+        sigaction(SIGINT, &a, &oldInt_);
+        sigaction(SIGTERM, &a, &oldTerm_);
+    }
+    ~StopSignals() {
+        sigaction(SIGINT, &oldInt_, nullptr);
+        sigaction(SIGTERM, &oldTerm_, nullptr);
+    }
+    StopSignals(const StopSignals&) = delete;
+    StopSignals& operator=(const StopSignals&) = delete;
+    static bool caught() { return stopSignal != 0; }
+    // The shell's convention for a run ended by a signal: 128 + its number.
+    static int exitStatus() { return 128 + stopSignal; }
+
+private:
+    struct sigaction oldInt_ {}, oldTerm_ {};
+};
 
 // The app's activity as the operating system reports it (App passes on only changes).
 void setActive(App& app, bool on) {
@@ -121,13 +165,42 @@ std::optional<int> readCommandLine(int argc, char** argv, RunOptions& opt, std::
 
 // --- set-up -----------------------------------------------------------------
 
+// True when SDL_VIDEODRIVER (a name or a list of names) names the driver.
+bool videoDriverAskedFor(const char* driver) {
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    std::stringstream names(asked ? asked : "");
+    for (std::string name; std::getline(names, name, ',');)
+        if (SDL_strcasecmp(name.c_str(), driver) == 0) return true;
+    return false;
+}
+
+// A window needs a display: SDL falls back to drivers that show nothing where it
+// finds none, which only a run that asked for one by name may use.
+bool windowCanBeSeen() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || (SDL_strcasecmp(driver, "offscreen") != 0 && SDL_strcasecmp(driver, "dummy") != 0)) return true;
+    if (videoDriverAskedFor(driver)) return true;
+    std::fprintf(stderr,
+                 "quibbo: no display to show the window on (SDL found only its \"%s\" video driver, which shows "
+                 "nothing).\nStart the game on a desktop, use --headless to run it without a window, or set "
+                 "SDL_VIDEODRIVER=%s to run the window unseen.\n",
+                 driver, driver);
+    return false;
+}
+
 bool startSdl(const RunOptions& opt) {
     if (opt.headless) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     }
+    // SIGINT and SIGTERM are ours (StopSignals), so that a headless run sees them too.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "quibbo: SDL could not start: %s\n", SDL_GetError());
+        return false;
+    }
+    if (!opt.headless && !windowCanBeSeen()) {
+        SDL_Quit();
         return false;
     }
     setLogSink([](const std::string& line) { SDL_Log("%s", line.c_str()); });
@@ -151,6 +224,8 @@ void setUpDataFolder(App& app, const RunOptions& opt) {
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);
     if (ec) log(dataDir + ": cannot create the data folder: " + ec.message());
+    const std::filesystem::path where = std::filesystem::absolute(dataDir, ec);
+    log("the record is kept in " + (ec ? dataDir : where.lexically_normal().string()));
     app.store = std::make_unique<FileStore>(dataDir);
     // shares go to a folder of the data dir; mail goes to the desktop's mail client
     app.sharing = std::make_unique<DesktopSharing>(std::filesystem::path(dataDir) / "shares", savePng);
@@ -235,7 +310,7 @@ bool runHeadless(App& app, const RunOptions& opt, ScriptPlayer& script, FrameLog
         log("headless run of " + std::to_string(frames) + " frames (no --frames)");
     }
     bool ok = true;
-    for (long f = 0; f < frames && !app.quitRequested(); ++f) {
+    for (long f = 0; f < frames && !app.quitRequested() && !StopSignals::caught(); ++f) {
         script.beforeFrame(app, f);
         app.advanceFrame();
         if (!script.afterFrame(app, f)) ok = false;
@@ -258,7 +333,7 @@ public:
         while (!quit_) {
             SDL_Event e;
             while (SDL_PollEvent(&e)) handle(e);
-            if (quit_) break;
+            if (quit_ || StopSignals::caught()) break;
             const int steps = runDueFrames();
             if (opt_.frames == 0) quit_ = true;
             draw(steps);
@@ -441,6 +516,9 @@ int runGame(const RunOptions& opt, std::vector<ScriptEvent> events, const std::f
         ok = opt.headless ? runHeadless(app, opt, script, frameLog)
                           : WindowLoop(app, opt, script, win.window, *windowRenderer, frameLog).run();
         frameLog.finish();
+        if (StopSignals::caught())
+            log(std::string(stopSignal == SIGINT ? "SIGINT" : "SIGTERM") + " after frame " +
+                std::to_string(app.frameCount()) + ": quitting as a closed window does");
         if (!finishRun(app, opt)) ok = false;
     }
     app.clockSource = nullptr;
@@ -459,8 +537,10 @@ int runApp(int argc, char** argv, std::function<void(App&)> start, std::function
     RunOptions opt;
     std::vector<ScriptEvent> events;
     if (std::optional<int> status = readCommandLine(argc, argv, opt, events)) return *status;
+    StopSignals signals;
     if (!startSdl(opt)) return 1;
-    const int status = runGame(opt, std::move(events), start, prepare);
+    int status = runGame(opt, std::move(events), start, prepare);
+    if (StopSignals::caught()) status = StopSignals::exitStatus();
     setLogSink(nullptr);
     SDL_Quit();
     return status;

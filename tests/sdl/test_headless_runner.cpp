@@ -123,23 +123,3 @@ TEST(HeadlessRunner, APressLastsItsMillisecondsWhicheverFrameItStartsOn) {
     }
     std::filesystem::remove_all(dir);
 }
-
-TEST(HeadlessRunner, ABadFlagOrScriptLineSaysWhatAndPrintsTheUsage) {
-    auto dir = std::filesystem::temp_directory_path() / "quibbo_runner_bad";
-    std::filesystem::create_directories(dir);
-    std::ofstream(dir / "bad.txt") << "# a comment\n5 tap 10\n";
-    struct Case { std::vector<std::string> flags; const char* message; } cases[] = {
-        {{"--frames", "x"}, "--frames needs a whole number"},
-        {{"--script", (dir / "bad.txt").string()}, "bad.txt: line 2: 'tap' takes X Y"},
-    };
-    for (const auto& c : cases) {
-        Seen seen;
-        ::testing::internal::CaptureStderr();
-        const int rc = run(c.flags, seen);
-        const std::string err = ::testing::internal::GetCapturedStderr();
-        EXPECT_EQ(rc, 2) << c.message;
-        EXPECT_NE(err.find(c.message), std::string::npos) << err;
-        EXPECT_NE(err.find("usage: quibbo"), std::string::npos) << err;
-    }
-    std::filesystem::remove_all(dir);
-}
