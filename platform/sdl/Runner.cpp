@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -21,6 +20,8 @@
 #include "ScriptPlayer.h"
 #include "SdlSoundService.h"
 #include "SoftwareRenderer.h"
+#include "StopSignals.h"
+#include "WindowLoop.h"
 #include "WindowRenderer.h"
 #include "platform/CommandLine.h"
 #include "platform/DataFolder.h"
@@ -36,7 +37,6 @@ namespace {
 constexpr int kDefaultScreenWidth = 1080;
 constexpr int kDefaultScreenHeight = 1920;
 constexpr long kHeadlessDefaultFrames = 600;
-constexpr int kMaxStepsPerLoop = 4;
 
 // The environment's languages first (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), then SDL's list.
 std::vector<std::string> preferredLanguages() {
@@ -72,38 +72,6 @@ std::string defaultDataDir() {
     return "quibbo-data";
 }
 
-// SIGINT and SIGTERM, once caught: the run ends after the frame it is in, as a
-// quit. The handler runs once; a second signal ends the process at once.
-volatile std::sig_atomic_t stopSignal = 0;
-
-extern "C" void onStopSignal(int sig) { stopSignal = sig; }
-
-// Catches both while it lives and puts back what was there before.
-class StopSignals {
-public:
-    StopSignals() {
-        stopSignal = 0;
-        struct sigaction a {};
-        a.sa_handler = onStopSignal;
-        sigemptyset(&a.sa_mask);
-        a.sa_flags = SA_RESETHAND;
-        sigaction(SIGINT, &a, &oldInt_);
-        sigaction(SIGTERM, &a, &oldTerm_);
-    }
-    ~StopSignals() {
-        sigaction(SIGINT, &oldInt_, nullptr);
-        sigaction(SIGTERM, &oldTerm_, nullptr);
-    }
-    StopSignals(const StopSignals&) = delete;
-    StopSignals& operator=(const StopSignals&) = delete;
-    static bool caught() { return stopSignal != 0; }
-    // The shell's convention for a run ended by a signal: 128 + its number.
-    static int exitStatus() { return 128 + stopSignal; }
-
-private:
-    struct sigaction oldInt_ {}, oldTerm_ {};
-};
-
 // The app's activity as the operating system reports it (App passes on only changes).
 void setActive(App& app, bool on) {
     if (on) app.activate(); else app.deactivate();
@@ -120,10 +88,6 @@ bool writeState(App& app, const std::string& path) {
         return false;
     }
     return true;
-}
-
-double overlayScale(const App& app) {
-    return app.stage && app.fullScreenWidth > 0 ? double(app.stage->stageWidth) / app.fullScreenWidth : 1.0;
 }
 
 // --- the command line -------------------------------------------------------
@@ -319,170 +283,6 @@ bool runHeadless(App& app, const RunOptions& opt, ScriptPlayer& script, FrameLog
     return ok;
 }
 
-// The window's loop: SDL's events in, as many fixed frames as real time asks (a
-// few at most), one draw.
-class WindowLoop {
-public:
-    WindowLoop(App& app, const RunOptions& opt, ScriptPlayer& script, SDL_Window* window, WindowRenderer& renderer,
-               FrameLog& frameLog)
-        : app_(app), opt_(opt), script_(script), window_(window), renderer_(renderer), frameLog_(frameLog) {}
-
-    // False when a screenshot of the script could not be written.
-    bool run() {
-        last_ = SDL_GetPerformanceCounter();
-        while (!quit_) {
-            SDL_Event e;
-            while (SDL_PollEvent(&e)) handle(e);
-            if (quit_ || StopSignals::caught()) break;
-            const int steps = runDueFrames();
-            if (opt_.frames == 0) quit_ = true;
-            draw(steps);
-            if (minimized_) SDL_Delay(10);
-            else if (steps == 0) SDL_Delay(1);
-        }
-        return ok_;
-    }
-
-private:
-    static constexpr double kFrameMs = 1000.0 / 60.0;
-
-    void handle(const SDL_Event& e) {
-        switch (e.type) {
-        case SDL_QUIT:
-        case SDL_APP_TERMINATING: quit_ = true; break;
-        case SDL_APP_WILLENTERBACKGROUND: setActive(app_, false); break;
-        case SDL_APP_DIDENTERFOREGROUND: setActive(app_, true); break;
-        case SDL_RENDER_TARGETS_RESET:
-        case SDL_RENDER_DEVICE_RESET:
-            log(e.type == SDL_RENDER_DEVICE_RESET ? "render device reset: reloading textures"
-                                                 : "render targets reset: reloading textures");
-            renderer_.reloadTextures();
-            break;
-        case SDL_WINDOWEVENT: handleWindowEvent(e.window.event); break;
-        case SDL_MOUSEBUTTONDOWN: mouseDown(e.button); break;
-        case SDL_MOUSEMOTION: mouseMoved(e.motion); break;
-        case SDL_MOUSEBUTTONUP: mouseUp(e.button); break;
-        case SDL_FINGERDOWN:
-        case SDL_FINGERMOTION:
-        case SDL_FINGERUP: finger(e.type, e.tfinger); break;
-        default: break;
-        }
-    }
-
-    // Minimised, hidden or out of focus, the game is inactive.
-    void handleWindowEvent(Uint8 event) {
-        switch (event) {
-        case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_HIDDEN: minimized_ = true; setActive(app_, false); break;
-        case SDL_WINDOWEVENT_FOCUS_LOST: setActive(app_, false); break;
-        case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_SHOWN:
-        case SDL_WINDOWEVENT_MAXIMIZED: minimized_ = false; setActive(app_, true); break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: setActive(app_, true); break;
-        case SDL_WINDOWEVENT_CLOSE: quit_ = true; break;
-        default: break;
-        }
-    }
-
-    // One touch at a time, from the left mouse button or a finger; SDL's mouse
-    // events made from touches are left out (the finger's own come too).
-    void mouseDown(const SDL_MouseButtonEvent& b) {
-        if (b.which == SDL_TOUCH_MOUSEID || b.button != SDL_BUTTON_LEFT || touch_.down) return;
-        if (Point p = toStage(b.x, b.y); insideStage(p)) {
-            touch_ = {true, false, 0};
-            inject(TouchPhase::Began, p);
-        }
-    }
-    void mouseMoved(const SDL_MouseMotionEvent& m) {
-        if (m.which == SDL_TOUCH_MOUSEID || !touch_.down || touch_.finger) return;
-        inject(TouchPhase::Moved, toStage(m.x, m.y));
-    }
-    void mouseUp(const SDL_MouseButtonEvent& b) {
-        if (b.which == SDL_TOUCH_MOUSEID || b.button != SDL_BUTTON_LEFT || !touch_.down || touch_.finger) return;
-        touch_.down = false;
-        inject(TouchPhase::Ended, toStage(b.x, b.y));
-    }
-    void finger(Uint32 type, const SDL_TouchFingerEvent& f) {
-        int ww = 1, wh = 1;
-        SDL_GetWindowSize(window_, &ww, &wh);
-        Point p = toStage(f.x * ww, f.y * wh);
-        if (type == SDL_FINGERDOWN) {
-            if (touch_.down || !insideStage(p)) return;
-            touch_ = {true, true, f.fingerId};
-            inject(TouchPhase::Began, p);
-        } else if (touch_.down && touch_.finger && f.fingerId == touch_.fingerId) {
-            if (type == SDL_FINGERUP) touch_.down = false;
-            inject(type == SDL_FINGERUP ? TouchPhase::Ended : TouchPhase::Moved, p);
-        }
-    }
-
-    Point toStage(double wx, double wy) const {
-        int sw = app_.stage ? app_.stage->stageWidth : 640, sh = app_.stage ? app_.stage->stageHeight : 960;
-        auto p = renderer_.placementInWindow(sw, sh);
-        return Point{(wx - p.offsetX) / p.scale, (wy - p.offsetY) / p.scale};
-    }
-    bool insideStage(Point p) const {
-        return app_.stage && p.x >= 0 && p.y >= 0 && p.x <= app_.stage->stageWidth && p.y <= app_.stage->stageHeight;
-    }
-    void inject(TouchPhase phase, Point p) {
-        if (app_.stage) app_.stage->injectTouch(phase, p.x, p.y, app_.runtimeMs());
-    }
-
-    // The fixed frames real time asks for since the last loop; returns how many ran.
-    int runDueFrames() {
-        const Uint64 now = SDL_GetPerformanceCounter();
-        acc_ += double(now - last_) * 1000.0 / double(SDL_GetPerformanceFrequency());
-        last_ = now;
-        acc_ = std::min(acc_, kMaxStepsPerLoop * kFrameMs);  // no spiral: time beyond a few frames is dropped
-        int steps = 0;
-        while (acc_ >= kFrameMs && steps < kMaxStepsPerLoop) {
-            script_.beforeFrame(app_, frame_);
-            app_.advanceFrame();
-            if (!script_.afterFrame(app_, frame_)) ok_ = false;
-            ++frame_;
-            acc_ -= kFrameMs;
-            ++steps;
-            if (app_.quitRequested() || (opt_.frames >= 0 && frame_ >= opt_.frames)) {
-                quit_ = true;
-                break;
-            }
-        }
-        return steps;
-    }
-
-    // Draws once when frames ran and the window shows.
-    void draw(int steps) {
-        const bool draw = steps > 0 && !minimized_ && app_.stage;
-        if (draw) {
-            frameLog_.drawBegins();
-            renderer_.draw(*app_.stage, app_.nativeOverlay.get(), overlayScale(app_));
-            frameLog_.drawEnds();
-            renderer_.present();
-        }
-        frameLog_.afterFrames(app_, draw);
-    }
-
-    struct Touch {
-        bool down = false;
-        bool finger = false;
-        SDL_FingerID fingerId = 0;
-    };
-
-    App& app_;
-    const RunOptions& opt_;
-    ScriptPlayer& script_;
-    SDL_Window* window_;
-    WindowRenderer& renderer_;
-    FrameLog& frameLog_;
-    Uint64 last_ = 0;
-    double acc_ = 0;  // real time not yet run as frames, in ms
-    long frame_ = 0;
-    bool ok_ = true;
-    bool quit_ = false;
-    bool minimized_ = false;
-    Touch touch_;
-};
-
 // --- the end ----------------------------------------------------------------
 
 // A quit: the screenshot, the game saves its record on deactivate, the state.
@@ -517,8 +317,8 @@ int runGame(const RunOptions& opt, std::vector<ScriptEvent> events, const std::f
                           : WindowLoop(app, opt, script, win.window, *windowRenderer, frameLog).run();
         frameLog.finish();
         if (StopSignals::caught())
-            log(std::string(stopSignal == SIGINT ? "SIGINT" : "SIGTERM") + " after frame " +
-                std::to_string(app.frameCount()) + ": quitting as a closed window does");
+            log(std::string(StopSignals::name()) + " after frame " + std::to_string(app.frameCount()) +
+                ": quitting as a closed window does");
         if (!finishRun(app, opt)) ok = false;
     }
     app.clockSource = nullptr;
