@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
@@ -17,6 +18,7 @@
 #include "platform/App.h"
 #include "platform/BitmapFont.h"
 #include "platform/CommandLine.h"
+#include "platform/Log.h"
 #include "platform/SdlBackends.h"
 #include "platform/Store.h"
 #include "platform/Texture.h"
@@ -82,6 +84,79 @@ std::string recordHolds(const StatistikObject& s) {
     return "";
 }
 
+// Values of the current game: saved, never restored.
+bool currentGameKey(const std::string& k) {
+    return k.find("_aktuell") != std::string::npos || k == "pingpong_counter" || k == "rache_counter" ||
+           k.rfind("waberKreise", 0) == 0 || k == "linksOben" || k == "linksUnten" || k == "rechtsOben" ||
+           k == "rechtsUnten";
+}
+
+// The record of a first start on an empty store; made before any other App exists.
+const nlohmann::json& defaultRecord() {
+    static const nlohmann::json record = [] {
+        platform::App app;
+        return nlohmann::json::parse(StatistikObject().getJASONString());
+    }();
+    return record;
+}
+
+bool logHas(const std::vector<std::string>& log, const std::string& part) {
+    return std::any_of(log.begin(), log.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
+}
+
+// The keys the load reported as damaged ("key \"<name>\" ...").
+std::set<std::string> reportedKeys(const std::vector<std::string>& log) {
+    std::set<std::string> out;
+    const std::string mark = "statistics: key \"";
+    for (const auto& l : log) {
+        const size_t at = l.find(mark);
+        if (at == std::string::npos) continue;
+        const size_t from = at + mark.size(), to = l.find('"', from);
+        if (to != std::string::npos) out.insert(l.substr(from, to - from));
+    }
+    return out;
+}
+
+// Every key not reported damaged loads exactly what the record's text holds (its
+// default where the text has none). The text is decoded here by the library's
+// own parser, apart from the game's guard; the load may only add what it says it
+// added: flags of numbers the earned order lists, held numbers appended to the
+// order, and "light" for a "dark" stored without achievement 2.
+std::string loadsWhatTheTextHolds(const std::string& text, const std::vector<std::string>& log,
+                                  const StatistikObject& s) {
+    if (logHas(log, "stored text is not usable JSON") || logHas(log, "stored JSON is not an object")) return "";
+    std::map<std::string, int> seen;  // top-level keys and how often they occur
+    nlohmann::json holds = nlohmann::json::parse(
+        text,
+        [&](int depth, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
+            if (event == nlohmann::json::parse_event_t::key && depth == 1) ++seen[parsed.get<std::string>()];
+            return true;
+        },
+        false);
+    if (holds.is_discarded() || !holds.is_object()) return "a record that is not a JSON object loaded as one";
+    const std::set<std::string> damaged = reportedKeys(log);
+    const nlohmann::json loaded = nlohmann::json::parse(s.getJASONString());
+    for (auto& [name, was] : defaultRecord().items()) {
+        const std::string k = name;
+        if (currentGameKey(k) || damaged.count(k)) continue;
+        if (seen[k] > 1) return "the repeated key " + k + " was not reported";
+        const nlohmann::json want = holds.contains(k) ? holds[k] : was;
+        const nlohmann::json& got = loaded[k];
+        if (got == want) continue;
+        if (k == "erfolgsReihenfolge" && want.is_array() && got.size() > want.size() &&
+            std::equal(want.begin(), want.end(), got.begin()) && logHas(log, "missing from the earned order"))
+            continue;
+        if (k == "lastColorMode" && want == "dark" && got == "light" && logHas(log, "without achievement 2")) continue;
+        if (got == true && want == false && logHas(log, "achievements whose flag was false")) {
+            const auto& order = s.erfolgsReihenfolge;
+            if (std::any_of(order.begin(), order.end(), [&](int n) { return k == erfolgskatalog::flagName(n); }))
+                continue;
+        }
+        return k + " loaded as " + got.dump().substr(0, 80) + " where the text holds " + want.dump().substr(0, 80);
+    }
+    return "";
+}
+
 bool anyFileHolds(const fs::path& dir, const std::string& part, const std::string& text) {
     for (auto& e : fs::directory_iterator(dir)) {
         if (e.path().filename().string().find(part) == std::string::npos) continue;
@@ -123,12 +198,21 @@ std::string record(const uint8_t* data, size_t size) {
     }
     writeFile(file, fileText);
 
+    defaultRecord();
     std::string first;
     {
         platform::App app;
         app.store = std::make_unique<platform::FileStore>(dir.string());
+        // the text the record is loaded from, as the store hands it over
+        const std::optional<std::string> stored = app.store->get(StatistikObject::storeName, StatistikObject::storeKey);
+        std::vector<std::string> log;
+        platform::setLogSink([&log](platform::LogLevel, const std::string& line) { log.push_back(line); });
         StatistikObject s;
+        platform::setLogSink([](platform::LogLevel, const std::string&) {});
         if (std::string why = recordHolds(s); !why.empty()) return "first start: " + why;
+        if (stored) {
+            if (std::string why = loadsWhatTheTextHolds(*stored, log, s); !why.empty()) return "first start: " + why;
+        }
         first = s.getJASONString();
         // Nothing is lost: the file is unchanged, or its bytes (or the record's
         // text) are kept aside.
@@ -158,10 +242,7 @@ std::string record(const uint8_t* data, size_t size) {
         // What was saved comes back (but for the current game's values, which start at 0).
         nlohmann::json a = nlohmann::json::parse(first), b = nlohmann::json::parse(again.getJASONString());
         for (auto& [k, v] : a.items()) {
-            if (k.find("_aktuell") != std::string::npos || k == "pingpong_counter" || k == "rache_counter" ||
-                k.rfind("waberKreise", 0) == 0 || k == "linksOben" || k == "linksUnten" || k == "rechtsOben" ||
-                k == "rechtsUnten")
-                continue;
+            if (currentGameKey(k)) continue;
             if (b[k] != v) return "second start: " + k + " came back as " + b[k].dump() + ", saved " + v.dump();
         }
     }

@@ -12,8 +12,10 @@ namespace fuzz {
 
 // The saved record: a statistics.json in a fresh data folder, read by the real
 // FileStore and StatistikObject of an App, saved and read again. With an odd first
-// byte the rest is the record's own text, stored under "statistics" in a sound
-// file; otherwise the whole input is the file.
+// byte the rest is the record's own text, stored under "statistics" in an intact
+// file; otherwise the whole input is the file. Every key the load doesn't report
+// damaged must hold what the text holds. It reads the game's log lines and leaves
+// the log silent.
 std::string record(const uint8_t* data, size_t size);
 // A --script file.
 std::string script(const uint8_t* data, size_t size);

@@ -214,6 +214,8 @@ void StatistikObject::readDatasFromDevice() {
     }
     auto& store = *platform::App::current().store;
     std::optional<std::string> text = store.get(storeName, storeKey);
+    // Another game owns the store and keeps it; the store has said so.
+    if (store.readOnly()) speichernAus_ = speichernAusGemeldet_ = true;
     if (!text) {
         if (store.unreadable(storeName)) {
             // Something is stored that we can't read: it is not a first start.

@@ -15,8 +15,8 @@
 namespace platform {
 
 std::shared_ptr<ImageData> ImageData::loadPng(const std::string& path) {
-    if (App::hasCurrent() && App::current().preloader)
-        if (auto img = App::current().preloader->take(path)) return img;
+    if (App::hasCurrent())
+        if (auto img = App::current().takePreloaded(path)) return img;
     std::string error;
     auto img = decodePng(path, error);
     if (!img) logError(path + ": " + error);

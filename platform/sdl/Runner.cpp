@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -19,8 +20,11 @@
 #include "ScriptPlayer.h"
 #include "SdlSoundService.h"
 #include "SoftwareRenderer.h"
+#include "StopSignals.h"
+#include "WindowLoop.h"
 #include "WindowRenderer.h"
 #include "platform/CommandLine.h"
+#include "platform/DataFolder.h"
 #include "platform/DesktopSharing.h"
 #include "platform/Locale.h"
 #include "platform/Log.h"
@@ -33,29 +37,35 @@ namespace {
 constexpr int kDefaultScreenWidth = 1080;
 constexpr int kDefaultScreenHeight = 1920;
 constexpr long kHeadlessDefaultFrames = 600;
-constexpr int kMaxStepsPerLoop = 4;
 
 // The environment's languages (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), or SDL's list where none is set.
 std::vector<std::string> preferredLanguages() { return desktopPreferredLanguages(); }
 
+// The user's data folder, made if missing: by the XDG rules on a Unix desktop, else SDL's.
 std::string defaultDataDir() {
-    char* p = SDL_GetPrefPath("quibbo-games", "quibbo");
-    if (!p) {
-        log(std::string("no user data folder (") + SDL_GetError() + "), saving in ./quibbo-data");
-        return "quibbo-data";
+#if defined(__unix__) && !defined(__APPLE__) && !defined(__ANDROID__)
+    std::string note, why;
+    std::string dir = xdgDataFolder([](const char* name) { return std::getenv(name); }, accountHomeFolder,
+                                    "quibbo-games", "quibbo", note);
+    if (!note.empty()) log("data folder: " + note);
+    if (!dir.empty() && makePrivateFolders(dir, why)) return dir;
+    if (!dir.empty()) logError("data folder: " + why);
+#else
+    if (char* p = SDL_GetPrefPath("quibbo-games", "quibbo")) {
+        std::string dir = p;
+        SDL_free(p);
+        return dir;
     }
-    std::string dir = p;
-    SDL_free(p);
-    return dir;
+    logError(std::string("data folder: ") + SDL_GetError());
+#endif
+    logWarning("data folder: no user data folder, saving in ./quibbo-data");
+    return "quibbo-data";
 }
 
 // The app's activity as the operating system reports it (App passes on only changes).
-struct Lifecycle {
-    App& app;
-    void set(bool on) {
-        if (on) app.activate(); else app.deactivate();
-    }
-};
+void setActive(App& app, bool on) {
+    if (on) app.activate(); else app.deactivate();
+}
 
 bool writeState(App& app, const std::string& path) {
     nlohmann::json state = app.stateSnapshot ? app.stateSnapshot() : nlohmann::json::object();
@@ -64,32 +74,120 @@ bool writeState(App& app, const std::string& path) {
     out << state.dump(2) << "\n";
     out.flush();
     if (!out) {
-        log(path + ": cannot write the state");
+        logError(path + ": cannot write the state");
         return false;
     }
     return true;
 }
 
-double overlayScale(const App& app) {
-    return app.stage && app.fullScreenWidth > 0 ? double(app.stage->stageWidth) / app.fullScreenWidth : 1.0;
+// --- the command line -------------------------------------------------------
+
+// Reads the script's lines; an exit status when it can't be read or a line is bad.
+std::optional<int> readScript(const std::string& path, std::vector<ScriptEvent>& events) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        std::fprintf(stderr, "quibbo: %s: cannot read the script\n", path.c_str());
+        return 2;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string error;
+    if (!parseScript(text.str(), events, error)) {
+        std::fprintf(stderr, "quibbo: %s: %s\n%s", path.c_str(), error.c_str(), usageText().c_str());
+        return 2;
+    }
+    return std::nullopt;
 }
 
-// Headless: every frame runs; only the frames the script or --screenshot capture are drawn.
-bool runHeadless(App& app, const RunOptions& opt, ScriptPlayer& script, Lifecycle& life, FrameLog& frameLog) {
-    long frames = opt.frames;
-    if (frames < 0) {
-        frames = script.lastFrame() >= 0 ? script.lastFrame() + 1 : kHeadlessDefaultFrames;
-        log("headless run of " + std::to_string(frames) + " frames (no --frames)");
+// The options and the script; an exit status when the process ends here (--help,
+// a bad flag or script).
+std::optional<int> readCommandLine(int argc, char** argv, RunOptions& opt, std::vector<ScriptEvent>& events) {
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+    std::string error;
+    if (!parseCommandLine(args, opt, error)) {
+        std::fprintf(stderr, "quibbo: %s\n%s", error.c_str(), usageText().c_str());
+        return 2;
     }
-    bool ok = true;
-    for (long f = 0; f < frames && !app.quitRequested(); ++f) {
-        script.beforeFrame(app, f);
-        app.advanceFrame();
-        if (!script.afterFrame(app, f)) ok = false;
-        frameLog.afterFrames(app, false);
+    if (opt.help) {
+        std::fputs(usageText().c_str(), stdout);
+        return 0;
     }
-    (void)life;
-    return ok;
+    if (!opt.scriptPath.empty()) return readScript(opt.scriptPath, events);
+    return std::nullopt;
+}
+
+// --- set-up -----------------------------------------------------------------
+
+// True when SDL_VIDEODRIVER (a name or a list of names) names the driver.
+bool videoDriverAskedFor(const char* driver) {
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    std::stringstream names(asked ? asked : "");
+    for (std::string name; std::getline(names, name, ',');)
+        if (SDL_strcasecmp(name.c_str(), driver) == 0) return true;
+    return false;
+}
+
+// A window needs a display: SDL falls back to drivers that show nothing where it
+// finds none, which only a run that asked for one by name may use.
+bool windowCanBeSeen() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || (SDL_strcasecmp(driver, "offscreen") != 0 && SDL_strcasecmp(driver, "dummy") != 0)) return true;
+    if (videoDriverAskedFor(driver)) return true;
+    std::fprintf(stderr,
+                 "quibbo: no display to show the window on (SDL found only its \"%s\" video driver, which shows "
+                 "nothing).\nStart the game on a desktop, use --headless to run it without a window, or set "
+                 "SDL_VIDEODRIVER=%s to run the window unseen.\n",
+                 driver, driver);
+    return false;
+}
+
+bool startSdl(const RunOptions& opt) {
+    if (opt.headless) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    }
+    // SIGINT and SIGTERM are ours (StopSignals), so that a headless run sees them too.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr, "quibbo: SDL could not start: %s\n", SDL_GetError());
+        return false;
+    }
+    if (!opt.headless && !windowCanBeSeen()) {
+        SDL_Quit();
+        return false;
+    }
+    setLogSink([](LogLevel level, const std::string& line) {
+        const SDL_LogPriority priority = level == LogLevel::Error     ? SDL_LOG_PRIORITY_ERROR
+                                         : level == LogLevel::Warning ? SDL_LOG_PRIORITY_WARN
+                                                                      : SDL_LOG_PRIORITY_INFO;
+        SDL_LogMessage(SDL_LOG_CATEGORY_APPLICATION, priority, "%s", line.c_str());
+    });
+    return true;
+}
+
+// What the game asks of the device: screen size, languages, a random source.
+void setUpDevice(App& app, const RunOptions& opt) {
+    app.fullScreenWidth = opt.screenWidth > 0 ? opt.screenWidth : kDefaultScreenWidth;
+    app.fullScreenHeight = opt.screenHeight > 0 ? opt.screenHeight : kDefaultScreenHeight;
+    app.preferredLanguages = opt.lang.empty() ? preferredLanguages() : std::vector<std::string>{opt.lang};
+    uint64_t seed = opt.hasSeed ? opt.seed
+                    : opt.headless ? 1
+                                   : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    app.random = std::make_unique<SeededRandom>(seed);
+}
+
+// The record's store and the shares, in the data folder.
+void setUpDataFolder(App& app, const RunOptions& opt) {
+    std::string dataDir = opt.dataDir.empty() ? defaultDataDir() : opt.dataDir;
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
+    if (ec) logError(dataDir + ": cannot create the data folder: " + ec.message());
+    const std::filesystem::path where = std::filesystem::absolute(dataDir, ec);
+    log("the record is kept in " + (ec ? dataDir : where.lexically_normal().string()));
+    app.store = std::make_unique<FileStore>(dataDir);
+    // shares go to a folder of the data dir; mail goes to the desktop's mail client
+    app.sharing = std::make_unique<DesktopSharing>(std::filesystem::path(dataDir) / "shares", savePng);
 }
 
 struct Window {
@@ -108,130 +206,119 @@ SDL_Window* openWindow(int screenW, int screenH) {
                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
 }
 
-struct TouchState {
-    bool down = false;
-    bool finger = false;
-    SDL_FingerID fingerId = 0;
-};
+// How the files are decoded at start; a window opens first, so the decoding knows
+// the width to show the start image at.
+void setUpStartUp(App& app, const RunOptions& opt, Window& win) {
+    App::StartUpOptions& s = app.startUp;
+    s.loadInSteps = true;
+    s.preloadLevels = !opt.headless;  // a window draws the levels; headless rarely draws
+    if (opt.headless) return;
+    win.window = openWindow(app.fullScreenWidth, app.fullScreenHeight);
+    int outputHeight = 0;
+    if (win.window) SDL_GetWindowSizeInPixels(win.window, &s.outputWidth, &outputHeight);
+    s.preloadAfterFirstFrame = true;
+}
 
-bool runWindowed(App& app, const RunOptions& opt, ScriptPlayer& script, Lifecycle& life, SDL_Window* window,
-                 WindowRenderer& renderer, FrameLog& frameLog) {
-    const double frameMs = 1000.0 / 60.0;
-    const Uint64 freq = SDL_GetPerformanceFrequency();
-    Uint64 last = SDL_GetPerformanceCounter();
-    double acc = 0;
-    long frame = 0;
+// The renderer and the runtime clock: in memory on frame time headless, the
+// window's on the wall clock. Null when the window has none (the reason is out).
+WindowRenderer* setUpRenderer(App& app, const RunOptions& opt, SDL_Window* window, bool& ok) {
+    ok = true;
+    if (opt.headless) {
+        app.renderer = std::make_unique<SoftwareRenderer>();
+        // Whole milliseconds from the frame count, in integers: the same span of
+        // frames is the same number of ms wherever it starts.
+        app.clockSource = [&app] { return double(app.frameCount() * 1000 / 60); };
+        return nullptr;
+    }
+    if (!window) {
+        std::fprintf(stderr, "quibbo: no window: %s\n", SDL_GetError());
+        ok = false;
+        return nullptr;
+    }
+    auto r = std::make_unique<WindowRenderer>(window);
+    if (!r->ok()) ok = false;
+    WindowRenderer* windowRenderer = r.get();
+    app.renderer = std::move(r);
+    const Uint64 t0 = SDL_GetPerformanceCounter();
+    const double freq = double(SDL_GetPerformanceFrequency());
+    app.clockSource = [t0, freq] { return double(SDL_GetPerformanceCounter() - t0) * 1000.0 / freq; };
+    return windowRenderer;
+}
+
+// The first frame: what the game put over the stage while the rest decodes.
+void showFirstFrame(App& app, const RunOptions& opt, WindowRenderer* windowRenderer, FrameLog& frameLog) {
+    if (app.stage && (!opt.headless || frameLog.on())) {
+        frameLog.drawBegins();
+        // (headless, on a renderer of its own, so that no draw list keeps the start image)
+        if (windowRenderer) windowRenderer->draw(*app.stage, app.nativeOverlay.get(), overlayScale(app));
+        else SoftwareRenderer().drawFrame(*app.stage, app.nativeOverlay.get(), overlayScale(app));
+        frameLog.drawEnds();
+        if (windowRenderer) windowRenderer->present();
+        frameLog.afterFrames(app, true);
+    }
+    app.firstFrameShown();
+}
+
+// --- the frames -------------------------------------------------------------
+
+// Headless: every frame runs; only the frames the script or --screenshot capture are drawn.
+bool runHeadless(App& app, const RunOptions& opt, ScriptPlayer& script, FrameLog& frameLog) {
+    long frames = opt.frames;
+    if (frames < 0) {
+        frames = script.lastFrame() >= 0 ? script.lastFrame() + 1 : kHeadlessDefaultFrames;
+        log("headless run of " + std::to_string(frames) + " frames (no --frames)");
+    }
     bool ok = true;
-    bool quit = false;
-    bool minimized = false;
-    TouchState touch;
-
-    auto toStage = [&](double wx, double wy) {
-        int sw = app.stage ? app.stage->stageWidth : 640, sh = app.stage ? app.stage->stageHeight : 960;
-        auto p = renderer.placementInWindow(sw, sh);
-        return Point{(wx - p.offsetX) / p.scale, (wy - p.offsetY) / p.scale};
-    };
-    auto inject = [&](TouchPhase phase, Point p) {
-        if (app.stage) app.stage->injectTouch(phase, p.x, p.y, app.runtimeMs());
-    };
-    auto insideStage = [&](Point p) {
-        return app.stage && p.x >= 0 && p.y >= 0 && p.x <= app.stage->stageWidth && p.y <= app.stage->stageHeight;
-    };
-
-    while (!quit) {
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) {
-            switch (e.type) {
-            case SDL_QUIT:
-            case SDL_APP_TERMINATING: quit = true; break;
-            case SDL_APP_WILLENTERBACKGROUND: life.set(false); break;
-            case SDL_APP_DIDENTERFOREGROUND: life.set(true); break;
-            case SDL_RENDER_TARGETS_RESET:
-            case SDL_RENDER_DEVICE_RESET:
-                log(e.type == SDL_RENDER_DEVICE_RESET ? "render device reset: reloading textures"
-                                                     : "render targets reset: reloading textures");
-                renderer.reloadTextures();
-                break;
-            case SDL_WINDOWEVENT:
-                switch (e.window.event) {
-                case SDL_WINDOWEVENT_MINIMIZED:
-                case SDL_WINDOWEVENT_HIDDEN: minimized = true; life.set(false); break;
-                case SDL_WINDOWEVENT_FOCUS_LOST: life.set(false); break;
-                case SDL_WINDOWEVENT_RESTORED:
-                case SDL_WINDOWEVENT_SHOWN:
-                case SDL_WINDOWEVENT_MAXIMIZED: minimized = false; life.set(true); break;
-                case SDL_WINDOWEVENT_FOCUS_GAINED: life.set(true); break;
-                case SDL_WINDOWEVENT_CLOSE: quit = true; break;
-                default: break;
-                }
-                break;
-            case SDL_MOUSEBUTTONDOWN:
-                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || touch.down) break;
-                if (auto p = toStage(e.button.x, e.button.y); insideStage(p)) {
-                    touch = {true, false, 0};
-                    inject(TouchPhase::Began, p);
-                }
-                break;
-            case SDL_MOUSEMOTION:
-                if (e.motion.which == SDL_TOUCH_MOUSEID || !touch.down || touch.finger) break;
-                inject(TouchPhase::Moved, toStage(e.motion.x, e.motion.y));
-                break;
-            case SDL_MOUSEBUTTONUP:
-                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !touch.down || touch.finger) break;
-                touch.down = false;
-                inject(TouchPhase::Ended, toStage(e.button.x, e.button.y));
-                break;
-            case SDL_FINGERDOWN:
-            case SDL_FINGERMOTION:
-            case SDL_FINGERUP: {
-                int ww = 1, wh = 1;
-                SDL_GetWindowSize(window, &ww, &wh);
-                Point p = toStage(e.tfinger.x * ww, e.tfinger.y * wh);
-                if (e.type == SDL_FINGERDOWN) {
-                    if (touch.down || !insideStage(p)) break;
-                    touch = {true, true, e.tfinger.fingerId};
-                    inject(TouchPhase::Began, p);
-                } else if (touch.down && touch.finger && e.tfinger.fingerId == touch.fingerId) {
-                    if (e.type == SDL_FINGERUP) touch.down = false;
-                    inject(e.type == SDL_FINGERUP ? TouchPhase::Ended : TouchPhase::Moved, p);
-                }
-                break;
-            }
-            default: break;
-            }
-        }
-        if (quit) break;
-
-        Uint64 now = SDL_GetPerformanceCounter();
-        acc += double(now - last) * 1000.0 / double(freq);
-        last = now;
-        acc = std::min(acc, kMaxStepsPerLoop * frameMs);  // no spiral: time beyond a few frames is dropped
-        int steps = 0;
-        while (acc >= frameMs && steps < kMaxStepsPerLoop) {
-            script.beforeFrame(app, frame);
-            app.advanceFrame();
-            if (!script.afterFrame(app, frame)) ok = false;
-            ++frame;
-            acc -= frameMs;
-            ++steps;
-            if (app.quitRequested() || (opt.frames >= 0 && frame >= opt.frames)) {
-                quit = true;
-                break;
-            }
-        }
-        if (opt.frames == 0) quit = true;
-        const bool draw = steps > 0 && !minimized && app.stage;
-        if (draw) {
-            frameLog.drawBegins();
-            renderer.draw(*app.stage, app.nativeOverlay.get(), overlayScale(app));
-            frameLog.drawEnds();
-            renderer.present();
-        }
-        frameLog.afterFrames(app, draw);
-        if (minimized) SDL_Delay(10);
-        else if (steps == 0) SDL_Delay(1);
+    for (long f = 0; f < frames && !app.quitRequested() && !StopSignals::caught(); ++f) {
+        script.beforeFrame(app, f);
+        app.advanceFrame();
+        if (!script.afterFrame(app, f)) ok = false;
+        frameLog.afterFrames(app, false);
     }
     return ok;
+}
+
+// --- the end ----------------------------------------------------------------
+
+// A quit: the screenshot, the game saves its record on deactivate, the state.
+bool finishRun(App& app, const RunOptions& opt) {
+    bool ok = true;
+    if (!opt.screenshotPath.empty() && !writeScreenshot(app, opt.screenshotPath)) ok = false;
+    setActive(app, false);
+    if (!opt.stateOutPath.empty() && !writeState(app, opt.stateOutPath)) ok = false;
+    return ok;
+}
+
+// Sets up the App, starts the game, runs its frames and quits; the exit status.
+int runGame(const RunOptions& opt, std::vector<ScriptEvent> events, const std::function<void(App&)>& start,
+            const std::function<void(App&)>& prepare) {
+    Window win;
+    App app;
+    setUpDevice(app, opt);
+    setUpDataFolder(app, opt);
+    setUpStartUp(app, opt, win);
+    if (prepare) prepare(app);
+    bool ok = true;
+    WindowRenderer* windowRenderer = setUpRenderer(app, opt, win.window, ok);
+    if (ok) {
+        ScriptPlayer script(std::move(events), [&app](bool on) { setActive(app, on); });
+        FrameLog frameLog;
+        start(app);
+        showFirstFrame(app, opt, windowRenderer, frameLog);
+        // Sound is the root's (made with it), so the audio device opens after the first frame.
+        app.sound = std::make_unique<SdlSoundService>(true);
+        if (opt.headless) app.finishPreloading();
+        ok = opt.headless ? runHeadless(app, opt, script, frameLog)
+                          : WindowLoop(app, opt, script, win.window, *windowRenderer, frameLog).run();
+        frameLog.finish();
+        if (StopSignals::caught())
+            log(std::string(StopSignals::name()) + " after frame " + std::to_string(app.frameCount()) +
+                ": quitting as a closed window does");
+        if (!finishRun(app, opt)) ok = false;
+    }
+    app.clockSource = nullptr;
+    app.renderer.reset();
+    return ok ? 0 : 1;
 }
 
 } // namespace
@@ -242,130 +329,13 @@ int runApp(int argc, char** argv, std::function<void(App&)> start, std::function
     // the start image): each gets its own mapping, so freeing one returns its memory.
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
 #endif
-    std::vector<std::string> args;
-    for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
     RunOptions opt;
-    std::string error;
-    if (!parseCommandLine(args, opt, error)) {
-        std::fprintf(stderr, "quibbo: %s\n%s", error.c_str(), usageText().c_str());
-        return 2;
-    }
-    if (opt.help) {
-        std::fputs(usageText().c_str(), stdout);
-        return 0;
-    }
     std::vector<ScriptEvent> events;
-    if (!opt.scriptPath.empty()) {
-        std::ifstream in(opt.scriptPath, std::ios::binary);
-        if (!in) {
-            std::fprintf(stderr, "quibbo: %s: cannot read the script\n", opt.scriptPath.c_str());
-            return 2;
-        }
-        std::stringstream text;
-        text << in.rdbuf();
-        if (!parseScript(text.str(), events, error)) {
-            std::fprintf(stderr, "quibbo: %s: %s\n", opt.scriptPath.c_str(), error.c_str());
-            return 2;
-        }
-    }
-
-    if (opt.headless) {
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
-        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-    }
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::fprintf(stderr, "quibbo: SDL could not start: %s\n", SDL_GetError());
-        return 1;
-    }
-    setLogSink([](LogLevel level, const std::string& line) {
-        const SDL_LogPriority priority = level == LogLevel::Error     ? SDL_LOG_PRIORITY_ERROR
-                                         : level == LogLevel::Warning ? SDL_LOG_PRIORITY_WARN
-                                                                      : SDL_LOG_PRIORITY_INFO;
-        SDL_LogMessage(SDL_LOG_CATEGORY_APPLICATION, priority, "%s", line.c_str());
-    });
-
-    int status = 0;
-    {
-        Window win;
-        App app;
-        app.fullScreenWidth = opt.screenWidth > 0 ? opt.screenWidth : kDefaultScreenWidth;
-        app.fullScreenHeight = opt.screenHeight > 0 ? opt.screenHeight : kDefaultScreenHeight;
-        app.preferredLanguages = opt.lang.empty() ? preferredLanguages() : std::vector<std::string>{opt.lang};
-        uint64_t seed = opt.hasSeed ? opt.seed
-                        : opt.headless ? 1
-                                       : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-        app.random = std::make_unique<SeededRandom>(seed);
-
-        std::string dataDir = opt.dataDir.empty() ? defaultDataDir() : opt.dataDir;
-        std::error_code ec;
-        std::filesystem::create_directories(dataDir, ec);
-        if (ec) log(dataDir + ": cannot create the data folder: " + ec.message());
-        app.store = std::make_unique<FileStore>(dataDir);
-        // shares go to a folder of the data dir; mail goes to the desktop's mail client
-        app.sharing = std::make_unique<DesktopSharing>(std::filesystem::path(dataDir) / "shares", savePng);
-        app.loadInSteps = true;
-        app.preloadLevels = !opt.headless;  // a window draws the levels; headless rarely draws
-        if (!opt.headless) {
-            // open before the decoding starts, which then knows the width to show the start image at
-            win.window = openWindow(app.fullScreenWidth, app.fullScreenHeight);
-            int outputHeight = 0;
-            if (win.window) SDL_GetWindowSizeInPixels(win.window, &app.outputWidth, &outputHeight);
-            app.preloadAfterFirstFrame = true;
-        }
-        if (prepare) prepare(app);
-
-        WindowRenderer* windowRenderer = nullptr;
-        if (opt.headless) {
-            app.renderer = std::make_unique<SoftwareRenderer>();
-            // Whole milliseconds from the frame count, in integers: the same span of
-            // frames is the same number of ms wherever it starts.
-            app.clockSource = [&app] { return double(app.frameCount() * 1000 / 60); };
-        } else {
-            if (!win.window) {
-                std::fprintf(stderr, "quibbo: no window: %s\n", SDL_GetError());
-                status = 1;
-            } else {
-                auto r = std::make_unique<WindowRenderer>(win.window);
-                if (!r->ok()) status = 1;
-                windowRenderer = r.get();
-                app.renderer = std::move(r);
-                const Uint64 t0 = SDL_GetPerformanceCounter();
-                const double freq = double(SDL_GetPerformanceFrequency());
-                app.clockSource = [t0, freq] { return double(SDL_GetPerformanceCounter() - t0) * 1000.0 / freq; };
-            }
-        }
-
-        if (status == 0) {
-            Lifecycle life{app};
-            ScriptPlayer script(std::move(events), [&life](bool on) { life.set(on); });
-            FrameLog frameLog;
-            start(app);
-            // The first frame: what the game put over the stage while the rest decodes.
-            if (app.stage && (!opt.headless || frameLog.on())) {
-                frameLog.drawBegins();
-                // (headless, on a renderer of its own, so that no draw list keeps the start image)
-                if (windowRenderer) windowRenderer->draw(*app.stage, app.nativeOverlay.get(), overlayScale(app));
-                else SoftwareRenderer().drawFrame(*app.stage, app.nativeOverlay.get(), overlayScale(app));
-                frameLog.drawEnds();
-                if (windowRenderer) windowRenderer->present();
-                frameLog.afterFrames(app, true);
-            }
-            app.firstFrameShown();
-            // Sound is the root's (made with it), so the audio device opens after the first frame.
-            app.sound = std::make_unique<SdlSoundService>(true);
-            if (opt.headless) app.finishPreloading();
-            bool ok = opt.headless ? runHeadless(app, opt, script, life, frameLog)
-                                   : runWindowed(app, opt, script, life, win.window, *windowRenderer, frameLog);
-            frameLog.finish();
-            if (!opt.screenshotPath.empty() && !writeScreenshot(app, opt.screenshotPath)) ok = false;
-            // A quit: the game saves its record on deactivate.
-            life.set(false);
-            if (!opt.stateOutPath.empty() && !writeState(app, opt.stateOutPath)) ok = false;
-            if (!ok) status = 1;
-        }
-        app.clockSource = nullptr;
-        app.renderer.reset();
-    }
+    if (std::optional<int> status = readCommandLine(argc, argv, opt, events)) return *status;
+    StopSignals signals;
+    if (!startSdl(opt)) return 1;
+    int status = runGame(opt, std::move(events), start, prepare);
+    if (StopSignals::caught()) status = StopSignals::exitStatus();
     setLogSink(nullptr);
     SDL_Quit();
     return status;

@@ -30,7 +30,7 @@ App::~App() {
     nativeOverlay.reset();
     juggler.purge();
     timers_.clear();
-    preloader.reset();
+    preloader_.reset();
     if (currentApp == this) currentApp = nullptr;
 }
 
@@ -76,20 +76,24 @@ void App::activate() {
 }
 
 void App::preloadImages(std::vector<std::string> paths, size_t plainFirst) {
-    if (!loadInSteps || preloadStarted_) return;
+    if (!startUp.loadInSteps || preloadStarted_) return;
     preloadStarted_ = true;
-    preloader = std::make_unique<ImagePreloader>(std::move(paths), preloadLevels, plainFirst, outputWidth,
-                                                 preloadAfterFirstFrame);
+    preloader_ = std::make_unique<ImagePreloader>(std::move(paths), startUp.preloadLevels, plainFirst,
+                                                  startUp.outputWidth, startUp.preloadAfterFirstFrame);
 }
 
 void App::firstFrameShown() {
-    if (preloader) preloader->release();
+    if (preloader_) preloader_->release();
+}
+
+std::shared_ptr<ImageData> App::takePreloaded(const std::string& path) {
+    return preloader_ ? preloader_->take(path) : nullptr;
 }
 
 void App::finishPreloading() {
-    if (preloader) preloader->wait();
+    if (preloader_) preloader_->wait();
     if (pendingRoot_) makeRoot(std::exchange(pendingRoot_, nullptr));
-    preloader.reset();  // what no loader took goes with it
+    preloader_.reset();  // what no loader took goes with it
 }
 
 void App::makeRoot(const std::function<std::shared_ptr<DisplayObject>()>& rootFactory) {
@@ -102,7 +106,7 @@ void App::startFramework(std::function<std::shared_ptr<DisplayObject>()> rootFac
     running_ = true;
     // While files are decoded the stage shows what is over it (the start image);
     // the root comes when they are ready.
-    if (preloader)
+    if (preloader_)
         pendingRoot_ = std::move(rootFactory);
     else
         makeRoot(rootFactory);
@@ -144,7 +148,7 @@ void App::runTimers() {
 void App::advanceFrame() {
     // The waiting step runs once the files are ready, and before any runtime timer
     // (the start image's 1000 ms) could run ahead of it.
-    if (pendingRoot_ && (!preloader || preloader->done() || timerDue(runtimeMsAfterStep()))) finishPreloading();
+    if (pendingRoot_ && (!preloader_ || preloader_->done() || timerDue(runtimeMsAfterStep()))) finishPreloading();
     ++frames_;
     runTimers();
     if (running_) {

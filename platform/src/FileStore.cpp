@@ -1,5 +1,6 @@
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cctype>
@@ -27,9 +28,30 @@ std::string safeName(const std::string& name) {
     return out;
 }
 
+// The file a path names once every symbolic link on the way is followed (the
+// path itself when it is none); empty after 40 links (a loop).
+std::string throughLinks(const std::string& path) {
+    fs::path p = path;
+    for (int n = 0; n < 40; ++n) {
+        std::error_code ec;
+        if (!fs::is_symlink(p, ec)) return p.string();
+        const fs::path to = fs::read_symlink(p, ec);
+        if (ec) return p.string();
+        p = to.is_absolute() ? to : p.parent_path() / to;
+    }
+    return "";
+}
+
 // Writes text to path atomically: a temp file in the same folder, flushed to
 // disk, then renamed over the old one. On failure the old file is untouched.
-bool writeAtomically(const std::string& path, const std::string& text, std::string& why) {
+// Where path is a symbolic link, the file it leads to is the one replaced (its
+// temp file beside it) and the link stays.
+bool writeAtomically(const std::string& linkOrPath, const std::string& text, std::string& why) {
+    const std::string path = throughLinks(linkOrPath);
+    if (path.empty()) {
+        why = linkOrPath + " is a loop of symbolic links";
+        return false;
+    }
     std::error_code ec;
     fs::path folder = fs::path(path).parent_path();
     if (!folder.empty()) fs::create_directories(folder, ec);
@@ -92,7 +114,51 @@ std::string freshName(const std::string& base, const std::string& ext) {
 
 } // namespace
 
-FileStore::FileStore(std::string dir) : directory(std::move(dir)) {}
+FileStore::FileStore(std::string dir) : directory(std::move(dir)) { lockDirectory(); }
+
+FileStore::~FileStore() {
+    if (lockFd_ >= 0) ::close(lockFd_);  // lets go of the lock
+}
+
+// Takes the folder's lock, or learns that another process holds it. Where no lock
+// can be had at all (a folder that can't be written, a file system without
+// locks) the store goes on without one: its writes fail or succeed as before.
+void FileStore::lockDirectory() {
+    const std::string folder = directory.empty() ? std::string(".") : directory;
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    const std::string path = (fs::path(folder) / ".lock").string();
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0 && errno == EACCES) fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        logWarning("FileStore: cannot open " + path + " (" + std::strerror(errno) +
+            "); nothing stops a second game from saving into this folder too");
+        return;
+    }
+    int rc;
+    do rc = ::flock(fd, LOCK_EX | LOCK_NB);
+    while (rc != 0 && errno == EINTR);
+    if (rc != 0) {
+        if (errno == EWOULDBLOCK) {
+            char buf[24] = {};
+            const ssize_t n = ::pread(fd, buf, sizeof buf - 1, 0);
+            std::string pid = n > 0 ? std::string(buf, static_cast<size_t>(n)) : std::string();
+            pid = pid.substr(0, pid.find_first_not_of("0123456789"));
+            otherOwner_ = true;
+            logWarning("FileStore: " + folder + " is in use by another game" + (pid.empty() ? "" : " (process " + pid + ")") +
+                "; this one plays without saving, so what happens in it is not kept");
+        } else {
+            logWarning("FileStore: cannot lock " + path + " (" + std::strerror(errno) +
+                "); nothing stops a second game from saving into this folder too");
+        }
+        ::close(fd);
+        return;
+    }
+    // Who holds it, for the message of a second game.
+    const std::string pid = std::to_string(::getpid()) + "\n";
+    if (::ftruncate(fd, 0) == 0) (void)!::pwrite(fd, pid.data(), pid.size(), 0);
+    lockFd_ = fd;
+}
 
 std::string FileStore::pathFor(const std::string& store) const {
     std::string d = directory.empty() ? std::string(".") : directory;
@@ -130,7 +196,13 @@ void FileStore::removeStaleTemps(const std::string& path) {
 FileStore::Loaded FileStore::readAll(const std::string& store) {
     Loaded loaded;
     std::string path = pathFor(store);
-    removeStaleTemps(path);
+    const std::string target = throughLinks(path);  // where a link's writes go
+    if (otherOwner_) {
+        loaded.writable = false;  // the owner tidies the folder and keeps it up to date
+    } else {
+        removeStaleTemps(path);
+        if (!target.empty() && target != path) removeStaleTemps(target);
+    }
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0 && errno == ENOENT) return loaded;  // nothing stored yet
     std::string text, why;
@@ -167,12 +239,24 @@ FileStore::Loaded FileStore::readAll(const std::string& store) {
         }
         fault = "not a JSON object";
     }
-    // Damaged: keep it aside so nothing is lost, and start from empty.
+    if (otherOwner_) {
+        logWarning("FileStore: " + path + " does not parse (" + fault + "); read as empty and left to the game that owns the folder");
+        loaded.refusalLogged = true;
+        return loaded;
+    }
+    // Damaged: keep it aside so nothing is lost, and start from empty. A link stays
+    // where it is (the next save goes through it): its text is copied aside.
     std::string aside = freshName(path.substr(0, path.size() - 5) + ".damaged-", ".json");
-    std::error_code ec;
-    fs::rename(path, aside, ec);
-    if (ec) {
-        logError("FileStore: " + path + " does not parse (" + fault + ") and could not be kept aside (" + ec.message() +
+    std::string notKept;
+    if (target != path) {
+        writeAtomically(aside, text, notKept);
+    } else {
+        std::error_code ec;
+        fs::rename(path, aside, ec);
+        if (ec) notKept = ec.message();
+    }
+    if (!notKept.empty()) {
+        logError("FileStore: " + path + " does not parse (" + fault + ") and could not be kept aside (" + notKept +
             "); it is left in place, read as empty and not overwritten");
         loaded.writable = false;
         loaded.refusalLogged = true;
@@ -202,6 +286,7 @@ bool FileStore::set(const std::string& store, const std::string& key, const std:
     Loaded& loaded = load(store);  // sets aside a damaged file first
     std::string path = pathFor(store);
     if (!loaded.writable) {
+        if (otherOwner_) return false;  // said when the store was made
         if (!loaded.refusalLogged)
             logError("FileStore: " + path + " could not be read or kept aside; not writing over it this run");
         loaded.refusalLogged = true;
@@ -230,6 +315,7 @@ bool FileStore::set(const std::string& store, const std::string& key, const std:
 }
 
 bool FileStore::keepAside(const std::string& store, const std::string& key, const std::string& text) {
+    if (otherOwner_) return false;  // the owner keeps what it finds damaged
     std::string base = pathFor(store);
     base = base.substr(0, base.size() - 5) + "." + safeName(key) + ".damaged-";
     std::string path = freshName(base, ".txt");

@@ -7,70 +7,88 @@ namespace platform {
 
 namespace {
 
-// Walks the text once: counts the depth and remembers the keys of each open
-// object, and hands every event on to the library's own builder of the value.
-// The first fault stops the walk before anything deeper is built.
+// Walks the text once and builds the value as it goes, through the library's
+// public event interface only: counts the depth, remembers the keys of each open
+// object, and stops at the first fault before anything deeper is built.
 class GuardedBuilder : public nlohmann::json_sax<nlohmann::json> {
 public:
     GuardedBuilder(nlohmann::json& value, int maxDepth, std::set<std::string>* topLevelDuplicates)
-        : dom_(value), maxDepth_(maxDepth), topLevelDuplicates_(topLevelDuplicates) {}
+        : root_(value), maxDepth_(maxDepth), topLevelDuplicates_(topLevelDuplicates) {}
     std::string fault;
 
-    bool null() override { return dom_.null(); }
-    bool boolean(bool b) override { return dom_.boolean(b); }
-    bool number_integer(number_integer_t i) override { return dom_.number_integer(i); }
-    bool number_unsigned(number_unsigned_t u) override { return dom_.number_unsigned(u); }
-    bool number_float(number_float_t d, const string_t& s) override { return dom_.number_float(d, s); }
-    bool string(string_t& s) override { return dom_.string(s); }
-    bool binary(binary_t& b) override { return dom_.binary(b); }
-    bool start_object(std::size_t n) override {
-        keys_.emplace_back();
-        isObject_.push_back(true);
-        return deeper() && dom_.start_object(n);
-    }
+    bool null() override { return place(nullptr); }
+    bool boolean(bool b) override { return place(b); }
+    bool number_integer(number_integer_t i) override { return place(i); }
+    bool number_unsigned(number_unsigned_t u) override { return place(u); }
+    bool number_float(number_float_t d, const string_t&) override { return place(d); }
+    bool string(string_t& s) override { return place(std::move(s)); }
+    bool binary(binary_t& b) override { return place(nlohmann::json::binary(std::move(b))); }
+    bool start_object(std::size_t) override { return open(nlohmann::json::object()); }
+    bool start_array(std::size_t) override { return open(nlohmann::json::array()); }
+    bool end_object() override { return close(); }
+    bool end_array() override { return close(); }
     bool key(string_t& k) override {
-        if (!keys_.back().insert(k).second) {
-            if (topLevelDuplicates_) {
-                if (isObject_.size() == 1) topLevelDuplicates_->insert(k);
-                return true;
+        if (!open_.back().keys.insert(k).second) {
+            if (!topLevelDuplicates_) {
+                fault = "the key \"" + shortened(k) + "\" occurs twice in one object";
+                return false;
             }
-            fault = "the key \"" + shortened(k) + "\" occurs twice in one object";
-            return false;
+            if (open_.size() == 1) topLevelDuplicates_->insert(k);
         }
-        return dom_.key(k);
+        // A repeat's value goes to its own key (the last occurrence wins), never elsewhere.
+        slot_ = &(*open_.back().value)[k];
+        return true;
     }
-    bool end_object() override {
-        keys_.pop_back();
-        isObject_.pop_back();
-        return dom_.end_object();
-    }
-    bool start_array(std::size_t n) override {
-        isObject_.push_back(false);
-        return deeper() && dom_.start_array(n);
-    }
-    bool end_array() override {
-        isObject_.pop_back();
-        return dom_.end_array();
-    }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
+    bool parse_error(std::size_t, const std::string&, const nlohmann::json::exception& e) override {
         fault = e.what();
         return false;
     }
 
 private:
-    bool deeper() {
-        if (static_cast<int>(isObject_.size()) > maxDepth_) {
+    struct Open {
+        nlohmann::json* value;       // the array or object being filled
+        std::set<std::string> keys;  // an object's keys so far
+    };
+
+    // Puts a value where the text has it: the whole value, the next element of the
+    // open array, or the open object's last key. Returns where it went.
+    nlohmann::json* put(nlohmann::json v) {
+        if (open_.empty()) {
+            root_ = std::move(v);
+            return &root_;
+        }
+        nlohmann::json& into = *open_.back().value;
+        if (into.is_array()) {
+            into.push_back(std::move(v));
+            return &into.back();
+        }
+        *slot_ = std::move(v);
+        return slot_;
+    }
+    bool place(nlohmann::json v) {
+        put(std::move(v));
+        return true;
+    }
+    bool open(nlohmann::json empty) {
+        if (static_cast<int>(open_.size()) + 1 > maxDepth_) {
             fault = "nested deeper than " + std::to_string(maxDepth_) + " levels";
             return false;
         }
+        // Only the innermost open value grows, so the pointers to the outer ones stay valid.
+        open_.push_back(Open{put(std::move(empty)), {}});
+        return true;
+    }
+    bool close() {
+        open_.pop_back();
         return true;
     }
     static std::string shortened(const std::string& s) { return s.size() > 40 ? s.substr(0, 40) + "..." : s; }
-    nlohmann::detail::json_sax_dom_parser<nlohmann::json> dom_;
+
+    nlohmann::json& root_;
     int maxDepth_;
     std::set<std::string>* topLevelDuplicates_;
-    std::vector<std::set<std::string>> keys_;
-    std::vector<bool> isObject_;
+    std::vector<Open> open_;
+    nlohmann::json* slot_ = nullptr;  // the value of the open object's last key
 };
 
 } // namespace

@@ -19,8 +19,8 @@ struct Seen {
 
 void start(kit::TestApp& t, bool inSteps) {
     t.app.renderer = platform::makeSoftwareRenderer();
-    t.app.loadInSteps = inSteps;
-    t.app.preloadAfterFirstFrame = inSteps;  // as in a window
+    t.app.startUp.loadInSteps = inSteps;
+    t.app.startUp.preloadAfterFirstFrame = inSteps;  // as in a window
     seedRecord(t, gespeichert());
     if (inSteps) preloadQuibbo(t.app);
     startQuibbo(t.app);
@@ -86,7 +86,7 @@ TEST(StartUpInSteps, FinishingAtOnceMakesTheRootBeforeTheFirstUpdate) {
         start(t, true);
         t.app.finishPreloading();
         ASSERT_TRUE(t.app.root);
-        EXPECT_FALSE(t.app.preloader);
+        EXPECT_FALSE(t.app.preloader());
         finish(t, 150, steps);
     }
     {
@@ -105,7 +105,7 @@ TEST(StartUpInSteps, AStartImageScaledToTheWindowShowsWhereAndAsTheFullOneDoes) 
     int scaledWidth = 0;
     for (int outputWidth : {0, 700}) {
         kit::TestApp t;
-        t.app.outputWidth = outputWidth;
+        t.app.startUp.outputWidth = outputWidth;
         start(t, true);
         ASSERT_EQ(t.app.nativeOverlay->numChildren(), 2);
         auto holder = t.app.nativeOverlay->getChildAt(1);

@@ -455,3 +455,79 @@ TEST(Statistik, ARecordThatCouldNotBeKeptAsideIsNotOverwritten) {
     EXPECT_FALSE(log.contains("was kept aside")) << log.all();
     EXPECT_FALSE(log.contains("it was kept aside")) << log.all();
 }
+
+namespace {
+
+// A record in which every restored field holds a value of its own: whole numbers
+// counting up from 100 (gladiatoren_done 5), the scheme "dark", achievements 33, 2
+// and 17 earned in that order with their flags, every other flag false. Written
+// in the record's own key order.
+nlohmann::ordered_json eigenerRecord() {
+    kit::TestApp t;
+    StatistikObject s;
+    nlohmann::ordered_json j = nlohmann::ordered_json::parse(s.getJASONString());
+    int n = 100;
+    for (auto& [key, v] : j.items()) {
+        if (istAktuell(key)) continue;
+        if (v.is_number_integer()) v = n++;
+    }
+    j["gladiatoren_done"] = 5;
+    j["lastColorMode"] = "dark";
+    j["erfolgsReihenfolge"] = {33, 2, 17};
+    for (int a : {33, 2, 17}) j[erfolgskatalog::flagName(a)] = true;
+    return j;
+}
+
+// The record's text with `repeat` inserted right after the member `after` ("" : at the end).
+std::string mitWiederholung(const nlohmann::ordered_json& j, const std::string& after, const std::string& repeat) {
+    std::string text = "{";
+    for (auto& [key, v] : j.items()) {
+        if (text.size() > 1) text += ",";
+        text += nlohmann::json(key).dump() + ":" + v.dump();
+        if (key == after) text += "," + repeat;
+    }
+    if (after.empty()) text += "," + repeat;
+    return text + "}";
+}
+
+}  // namespace
+
+TEST(Statistik, AKeyRepeatedAnywhereDistrustsOnlyThatKey) {
+    // Once a repeat's value went into the key read just before it: 20 for
+    // gladiatoren_done, and a repeated order at the end lost achievement 33.
+    const nlohmann::ordered_json eigen = eigenerRecord();
+    struct Case { const char* name; std::string key, after, repeat; } cases[] = {
+        {"right after its key", "weg_gesamt", "weg_gesamt", R"("weg_gesamt":20)"},
+        {"keys between", "weg_gesamt", "gladiatoren_done", R"("weg_gesamt":20)"},
+        {"a flag, keys between", "erfolg_rache", "erfolg_kurator_counter", R"("erfolg_rache":true)"},
+        {"a text, keys between", "lastColorMode", "tutorial_seen", R"("lastColorMode":"light")"},
+        {"the order at the end", "erfolgsReihenfolge", "", R"("erfolgsReihenfolge":[33])"},
+        {"the order first, keys between", "erfolgsReihenfolge", "spielzeit_aktuell", R"("erfolgsReihenfolge":[5,6])"},
+        {"a list as the repeat", "gladiator_4_bestzeit", "gladiator_3_bestzeit", R"("gladiator_4_bestzeit":[1,{"a":2}])"},
+    };
+    kit::TestApp defaults;
+    const nlohmann::json standard = nlohmann::json::parse(StatistikObject().getJASONString());
+    for (const auto& c : cases) {
+        const std::string text = mitWiederholung(eigen, c.after, c.repeat);
+        kit::LogCapture log;
+        kit::TestApp t;
+        seedRecord(t, text);
+        StatistikObject s;
+        const nlohmann::json geladen = nlohmann::json::parse(s.getJASONString());
+        for (auto& [key, v] : eigen.items()) {
+            if (istAktuell(key)) continue;
+            if (key == c.key) {
+                if (key == "erfolgsReihenfolge")  // rebuilt from the flags that are held, 33 included
+                    EXPECT_EQ(s.erfolgsReihenfolge, (std::vector<int>{2, 17, 33})) << c.name;
+                else
+                    EXPECT_EQ(geladen[key], standard[key]) << c.name << ": " << key;
+                continue;
+            }
+            EXPECT_EQ(geladen[key], nlohmann::json(v)) << c.name << ": " << key;
+        }
+        EXPECT_EQ(log.count("key \""), 1) << c.name << log.all();
+        EXPECT_TRUE(log.contains("key \"" + c.key + "\"", "more than once")) << c.name << log.all();
+        ASSERT_EQ(t.store.keptAside.size(), 1u) << c.name;
+        EXPECT_EQ(t.store.keptAside[0].text, text) << c.name;
+    }
+}

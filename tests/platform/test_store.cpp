@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/stat.h>
-#include <unistd.h>
-
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <climits>
 #include <filesystem>
@@ -18,9 +18,11 @@ using namespace platform;
 namespace fs = std::filesystem;
 
 namespace {
+// The folder's files but the store's lock file.
 std::vector<std::string> filesIn(const std::string& dir) {
     std::vector<std::string> out;
-    for (auto& e : fs::directory_iterator(dir)) out.push_back(e.path().filename().string());
+    for (auto& e : fs::directory_iterator(dir))
+        if (e.path().filename() != ".lock") out.push_back(e.path().filename().string());
     std::sort(out.begin(), out.end());
     return out;
 }
@@ -234,4 +236,116 @@ TEST(MemoryStore, CountsWritesSeedsAndFails) {
     EXPECT_EQ(t.app.store->get("statistics", "statistics").value_or(""), "ok");
     EXPECT_EQ(t.store.writes, 1);
     EXPECT_EQ(t.store.failedWrites, 1);
+}
+
+TEST(FileStore, OneStoreOwnsTheFolderASecondReadsItButNeverWrites) {
+    kit::TempDir dir;
+    auto owner = std::make_unique<FileStore>(dir.path);
+    EXPECT_FALSE(owner->readOnly());
+    ASSERT_TRUE(owner->set("statistics", "statistics", "31 taps"));
+    const std::string saved = dir.read("statistics.json");
+    {
+        kit::LogCapture log;
+        FileStore second(dir.path);  // as a second game on the same folder
+        EXPECT_TRUE(second.readOnly());
+        EXPECT_EQ(second.get("statistics", "statistics").value_or(""), "31 taps");  // it plays from what is saved
+        EXPECT_FALSE(second.set("statistics", "statistics", "what it loaded"));
+        EXPECT_FALSE(second.set("statistics", "statistics", "what it loaded"));
+        EXPECT_FALSE(second.keepAside("statistics", "statistics", "text"));
+        EXPECT_EQ(log.count("in use by another game"), 1) << log.all();
+        EXPECT_EQ(log.count("process " + std::to_string(::getpid())), 1) << log.all();
+        EXPECT_EQ(log.lines.size(), 1u) << log.all();  // once, refusals included
+    }
+    EXPECT_EQ(dir.read("statistics.json"), saved);
+    EXPECT_EQ(filesIn(dir.path), std::vector<std::string>{"statistics.json"});
+    EXPECT_TRUE(owner->set("statistics", "statistics", "32 taps"));  // the owner goes on saving
+    owner.reset();
+    FileStore next(dir.path);  // once the owner is gone, the next store owns the folder
+    EXPECT_FALSE(next.readOnly());
+    EXPECT_EQ(next.get("statistics", "statistics").value_or(""), "32 taps");
+    EXPECT_TRUE(next.set("statistics", "statistics", "33 taps"));
+}
+
+TEST(FileStore, ASecondStoreLeavesADamagedFileAndTempFilesToTheOwner) {
+    kit::TempDir dir;
+    FileStore owner(dir.path);
+    dir.write("statistics.json", "{damaged");
+    const std::string dead = "statistics.json.tmp-" + std::to_string(INT_MAX);
+    dir.write(dead, "partial");
+    kit::LogCapture log;
+    FileStore second(dir.path);
+    EXPECT_FALSE(second.get("statistics", "statistics"));
+    EXPECT_EQ(filesIn(dir.path), (std::vector<std::string>{"statistics.json", dead}));
+    EXPECT_EQ(dir.read("statistics.json"), "{damaged");
+    EXPECT_TRUE(log.contains("statistics.json", "left to the game that owns the folder")) << log.all();
+}
+
+TEST(FileStore, TheLockOfAProcessThatWasKilledNeverBlocks) {
+    // A child takes the folder and is killed while it holds it.
+    kit::TempDir dir;
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        FileStore mine(dir.path);
+        const char ok = mine.readOnly() ? 'n' : 'y';
+        (void)!::write(ready[1], &ok, 1);
+        for (;;) ::pause();
+    }
+    ::close(ready[1]);
+    char ok = 0;
+    ASSERT_EQ(::read(ready[0], &ok, 1), 1);
+    ::close(ready[0]);
+    EXPECT_EQ(ok, 'y');
+    EXPECT_TRUE(FileStore(dir.path).readOnly()) << "the living child owns the folder";
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_TRUE(fs::exists(dir.file(".lock")));  // the file stays; its lock went with the process
+    FileStore after(dir.path);
+    EXPECT_FALSE(after.readOnly());
+    EXPECT_TRUE(after.set("statistics", "statistics", "saved"));
+}
+
+TEST(FileStore, ARecordThatIsASymbolicLinkIsSavedThroughIt) {
+    // The link stays; the file it leads to gets each save (replaced beside itself).
+    struct Case { const char* what; bool relative; bool targetExists; std::string targetText; } cases[] = {
+        {"relative link", true, true, R"({"statistics":"old"})"},
+        {"absolute link", false, true, R"({"statistics":"old"})"},
+        {"link to a file not yet there", true, false, ""},
+        {"link to a damaged file", false, true, "{damaged"},
+    };
+    for (const auto& c : cases) {
+        kit::TempDir dir;
+        fs::create_directories(dir.file("data"));
+        fs::create_directories(dir.file("synced"));
+        const std::string target = dir.file("synced/quibbo.json");
+        if (c.targetExists) dir.write("synced/quibbo.json", c.targetText);
+        const std::string link = dir.file("data/statistics.json");
+        fs::create_symlink(c.relative ? fs::path("../synced/quibbo.json") : fs::path(target), link);
+        kit::LogCapture log;
+        {
+            FileStore s(dir.file("data"));
+            s.get("statistics", "statistics");
+            ASSERT_TRUE(s.set("statistics", "statistics", "new")) << c.what << log.all();
+            ASSERT_TRUE(s.set("statistics", "statistics", "newer")) << c.what;
+        }
+        EXPECT_TRUE(fs::is_symlink(link)) << c.what;
+        EXPECT_EQ(nlohmann::json::parse(dir.read("synced/quibbo.json"), nullptr, false),
+                  nlohmann::json({{"statistics", "newer"}}))
+            << c.what;
+        EXPECT_EQ(FileStore(dir.file("data")).get("statistics", "statistics").value_or(""), "newer") << c.what;
+        EXPECT_EQ(filesIn(dir.file("synced")), std::vector<std::string>{"quibbo.json"}) << c.what;  // no temp file
+        auto files = filesIn(dir.file("data"));
+        if (c.targetText == "{damaged") {
+            ASSERT_EQ(files.size(), 2u) << c.what;
+            EXPECT_EQ(files[0].rfind("statistics.damaged-", 0), 0u) << files[0];
+            EXPECT_FALSE(fs::is_symlink(dir.file("data/" + files[0])));
+            EXPECT_EQ(dir.read("data/" + files[0]), "{damaged");  // the damaged text is kept as a file of its own
+        } else {
+            EXPECT_EQ(files, std::vector<std::string>{"statistics.json"}) << c.what;
+        }
+    }
 }

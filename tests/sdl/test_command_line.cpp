@@ -84,7 +84,11 @@ TEST(CommandLine, RunnerExitsWithStatus2OnABadFlagOrScriptLine) {
     auto start = [&](platform::App&) { started = true; };
     {
         const char* argv[] = {"quibbo", "--headless", "--bogus"};
+        testing::internal::CaptureStderr();
         EXPECT_EQ(platform::runApp(3, const_cast<char**>(argv), start), 2);
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find("unknown option '--bogus'"), std::string::npos) << err;
+        EXPECT_NE(err.find("usage: quibbo"), std::string::npos) << err;
     }
     auto path = std::filesystem::temp_directory_path() / "quibbo_bad_script.txt";
     {
@@ -95,6 +99,7 @@ TEST(CommandLine, RunnerExitsWithStatus2OnABadFlagOrScriptLine) {
         EXPECT_EQ(platform::runApp(6, const_cast<char**>(argv), start), 2);
         std::string err = testing::internal::GetCapturedStderr();
         EXPECT_NE(err.find("line 3"), std::string::npos) << err;
+        EXPECT_NE(err.find("usage: quibbo"), std::string::npos) << err;  // as for a bad flag
     }
     std::filesystem::remove(path);
     EXPECT_FALSE(started);

@@ -17,10 +17,10 @@ TEST(ImagePreloader, LoadersTakeEachDecodedImageOnceAndFallBackToDecodingThemsel
     ASSERT_TRUE(kit::writePng(dir.file("a.png"), 4, 2, 0xFF0000FF));
     ASSERT_TRUE(kit::writePng(dir.file("b.png"), 8, 8, 0x00FF0080));
     kit::TestApp t;
-    t.app.loadInSteps = true;
-    t.app.preloadLevels = true;
+    t.app.startUp.loadInSteps = true;
+    t.app.startUp.preloadLevels = true;
     t.app.preloadImages({dir.file("a.png"), dir.file("sub/../b.png"), dir.file("missing.png")});
-    ASSERT_TRUE(t.app.preloader);
+    ASSERT_TRUE(t.app.preloader());
     t.app.preloadImages({dir.file("other.png")});  // only the first list counts
 
     auto b = ImageData::loadPng(dir.file("b.png"));  // another spelling of the same file
@@ -28,19 +28,19 @@ TEST(ImagePreloader, LoadersTakeEachDecodedImageOnceAndFallBackToDecodingThemsel
     EXPECT_EQ(b->width, 8);
     EXPECT_EQ(b->rgba[1], 0xFF);
     EXPECT_EQ(b->rgba[3], 0x80);
-    auto a = t.app.preloader->take(dir.file("a.png"));
+    auto a = t.app.preloader()->take(dir.file("a.png"));
     ASSERT_TRUE(a);
     EXPECT_EQ(a->width, 4);
     EXPECT_EQ(a->rgba[0], 0xFF);
-    EXPECT_FALSE(t.app.preloader->take(dir.file("a.png"))) << "taken once";
-    EXPECT_FALSE(t.app.preloader->take(dir.file("c.png"))) << "never preloaded";
+    EXPECT_FALSE(t.app.preloader()->take(dir.file("a.png"))) << "taken once";
+    EXPECT_FALSE(t.app.preloader()->take(dir.file("c.png"))) << "never preloaded";
 
     // A file the worker could not decode is loaded (and its fault logged) by the loader.
     kit::LogCapture log;
     EXPECT_FALSE(ImageData::loadPng(dir.file("missing.png")));
     EXPECT_TRUE(log.contains("missing.png")) << log.all();
-    t.app.preloader->wait();
-    EXPECT_TRUE(t.app.preloader->done());
+    t.app.preloader()->wait();
+    EXPECT_TRUE(t.app.preloader()->done());
 }
 
 TEST(ImagePreloader, TheImagesShownAtOnceComeAtTheWindowsWidthInTheirShape) {
@@ -49,8 +49,8 @@ TEST(ImagePreloader, TheImagesShownAtOnceComeAtTheWindowsWidthInTheirShape) {
     ASSERT_TRUE(kit::writePng(dir.file("narrow.png"), 100, 50, 0x336699FF));
     ASSERT_TRUE(kit::writePng(dir.file("atlas.png"), 300, 200, 0x336699FF));
     kit::TestApp t;
-    t.app.loadInSteps = true;
-    t.app.outputWidth = 120;
+    t.app.startUp.loadInSteps = true;
+    t.app.startUp.outputWidth = 120;
     t.app.preloadImages({dir.file("start.png"), dir.file("narrow.png"), dir.file("atlas.png")}, 2);
     auto start = ImageData::loadPng(dir.file("start.png"));
     auto narrow = ImageData::loadPng(dir.file("narrow.png"));

@@ -63,29 +63,37 @@ public:
     bool isActive() const { return active_; }
 
     // --- start-up in steps ---
-    // Off by default (tests): the framework's root is made inside startFramework. The
-    // runner switches it on: the files named to preloadImages are decoded on a worker
-    // thread, and startFramework makes the stage at once but the root only at the
-    // start of the first frame after they are decoded (never after a runtime timer
-    // fell due), so what lies over the stage (the start image) is on screen first and
-    // the frames go on meanwhile.
-    bool loadInSteps = false;
-    bool preloadLevels = false;  // the worker also makes the levels of detail (a window draws them)
-    // The window's width in output pixels, once it is open (0: none, as headless).
-    int outputWidth = 0;
-    // The files not shown at once are decoded only after firstFrameShown() (a window:
-    // their decoding would slow down the start of the renderer).
-    bool preloadAfterFirstFrame = false;
+    // How the files are decoded at start. All off by default (tests): the
+    // framework's root is made inside startFramework. The runner sets them before
+    // the game starts.
+    struct StartUpOptions {
+        // The files named to preloadImages are decoded on a worker thread, and
+        // startFramework makes the stage at once but the root only at the start of
+        // the first frame after they are decoded (never after a runtime timer fell
+        // due), so what lies over the stage (the start image) is on screen first
+        // and the frames go on meanwhile.
+        bool loadInSteps = false;
+        bool preloadLevels = false;  // the worker also makes the levels of detail (a window draws them)
+        // The window's width in output pixels, once it is open (0: none, as headless).
+        int outputWidth = 0;
+        // The files not shown at once are decoded only after firstFrameShown() (a
+        // window: their decoding would slow down the start of the renderer).
+        bool preloadAfterFirstFrame = false;
+    };
+    StartUpOptions startUp;
     void firstFrameShown();
-    // Starts decoding (once per App; later calls do nothing). The first `plainFirst`
-    // files are shown at once across the stage's width (the start image): they get no
-    // levels of detail and, in a window narrower than they are, are scaled down to
-    // its width (less to upload before the first frame).
+    // Starts decoding (once per App, with loadInSteps; later calls do nothing). The
+    // first `plainFirst` files are shown at once across the stage's width (the start
+    // image): they get no levels of detail and, in a window narrower than they are,
+    // are scaled down to its width (less to upload before the first frame).
     void preloadImages(std::vector<std::string> paths, size_t plainFirst = 0);
     // Waits for the worker and makes the root now, if it waits.
     void finishPreloading();
-    bool rootWaiting() const { return static_cast<bool>(pendingRoot_); }
-    std::unique_ptr<ImagePreloader> preloader;    // while preloading; ImageData::loadPng takes from it
+    // The worker while files are being decoded, else null.
+    ImagePreloader* preloader() const { return preloader_.get(); }
+    // The decoded image of path, taken once (ImageData::loadPng asks here first);
+    // null when it was not preloaded or nothing is being preloaded.
+    std::shared_ptr<ImageData> takePreloaded(const std::string& path);
 
     // --- display framework ---
     // Creates the stage (logical size) and its root, adds the root to the stage
@@ -134,6 +142,7 @@ private:
     long frames_ = 0;
     bool preloadStarted_ = false;
     std::function<std::shared_ptr<DisplayObject>()> pendingRoot_;  // the root, made once the files are ready
+    std::unique_ptr<ImagePreloader> preloader_;
 };
 
 } // namespace platform

@@ -12,8 +12,10 @@ namespace platform {
 // renderer in memory, dummy audio, simulated clocks), calls start(app) (the game's
 // start-up class), runs frames until --frames or the window closes, feeds the
 // script, writes the screenshot / state, and quits (deactivate first).
-// Returns the process exit status: 0, 2 for a bad flag or script line, 1 otherwise.
-// The App loads in steps (App::loadInSteps): prepare(app), when given, runs before
+// Returns the process exit status: 0, 2 for a bad flag or script line, 128 + the
+// signal's number when SIGINT or SIGTERM ended the run (after its frame, as a
+// quit), 1 otherwise (also for a window with no display to show it on).
+// The App loads in steps (App::startUp): prepare(app), when given, runs before
 // the window opens, with the screen size, languages and store set, so the game can
 // name the files to decode meanwhile; the first frame (what start put over the
 // stage) is drawn before the root is made. Headless, the root is made before the
