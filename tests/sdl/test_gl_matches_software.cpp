@@ -1,7 +1,7 @@
 // A frame of the game captured on the accelerated renderer and on the CPU renderer
 // looks the same. Needs a display with GL (for example under xvfb-run, where mesa's
-// llvmpipe draws); skipped without one. Under a display, run it with
-// ASAN_OPTIONS=detect_leaks=0: the GL driver keeps allocations to the end.
+// llvmpipe draws); skipped without one. Each test keeps the GL driver loaded to the
+// end, so LeakSanitizer still sees what the driver points to once SDL's video is quit.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "../../platform/sdl/WindowRenderer.h"
+#include "KeepLoaded.h"
 #include "core/CoreGame.h"
 #include "platform/Image.h"
 #include "platform/Stage.h"
@@ -56,6 +57,7 @@ TEST(GlAndSoftware, TheSameFrameCapturedOnBothLooksTheSame) {
     }
     {
         auto gl = std::make_unique<platform::WindowRenderer>(window);
+        sdl_test::keepLoadedLibrariesToTheEnd();
         SDL_RendererInfo info{};
         const bool accelerated = gl->sdlRenderer() && SDL_GetRendererInfo(gl->sdlRenderer(), &info) == 0 &&
                                  !(info.flags & SDL_RENDERER_SOFTWARE);
@@ -108,6 +110,7 @@ TEST(GlAndSoftware, PlainQuadsKeepTheirColourAndTheBarsBesideTheStageAreBlack) {
         ASSERT_TRUE(window) << SDL_GetError();
         {
             platform::WindowRenderer gl(window);
+            sdl_test::keepLoadedLibrariesToTheEnd();
             SDL_RendererInfo info{};
             if (!gl.sdlRenderer() || SDL_GetRendererInfo(gl.sdlRenderer(), &info) != 0 ||
                 (info.flags & SDL_RENDERER_SOFTWARE)) {
