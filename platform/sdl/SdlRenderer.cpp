@@ -24,7 +24,7 @@ SDL_Texture* SdlRenderer::whiteTexture() {
         white_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 3, 3);
         if (!white_) return nullptr;
         SDL_UpdateTexture(white_, nullptr, px.data(), 3 * 4);
-        SDL_SetTextureBlendMode(white_, SDL_BLENDMODE_BLEND);
+        setBlend(white_);
         SDL_SetTextureScaleMode(white_, SDL_ScaleModeLinear);
     }
     return white_;
@@ -74,16 +74,39 @@ void SdlRenderer::sweepExpired() {
     }
 }
 
+SDL_BlendMode SdlRenderer::premultipliedBlend() {
+    // dst = src + dst * (1 - src alpha), for colour and alpha alike.
+    static const SDL_BlendMode mode =
+        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                   SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    return mode;
+}
+
+void SdlRenderer::setBlend(SDL_Texture* t) {
+    if (SDL_SetTextureBlendMode(t, premultipliedBlend()) == 0) return;
+    if (!blendFallbackLogged_) {
+        blendFallbackLogged_ = true;
+        log(std::string("renderer: no premultiplied blending (") + SDL_GetError() + "), edges blend darker");
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+}
+
 SDL_Texture* SdlRenderer::upload(const ImageData& px) {
-    if (px.width <= 0 || px.height <= 0 || px.rgba.size() < static_cast<size_t>(px.width) * px.height * 4) return nullptr;
+    if (!px.whole() || (px.channels != 4 && px.channels != 1)) return nullptr;
     SDL_Texture* t = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, px.width, px.height);
     if (!t) {
         log("texture " + (px.sourcePath.empty() ? std::string("(generated)") : px.sourcePath) + " " +
             std::to_string(px.width) + "x" + std::to_string(px.height) + ": " + SDL_GetError());
         return nullptr;
     }
-    SDL_UpdateTexture(t, nullptr, px.rgba.data(), px.width * 4);
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    if (px.channels == 4) {
+        SDL_UpdateTexture(t, nullptr, px.rgba.data(), px.width * 4);
+    } else {
+        // A glyph page kept as one channel goes to the GPU as RGBA, expanded only for the upload.
+        const std::vector<unsigned char> expanded = px.expandedRgba();
+        SDL_UpdateTexture(t, nullptr, expanded.data(), px.width * 4);
+    }
+    setBlend(t);
     return t;
 }
 

@@ -45,6 +45,10 @@ private:
     SDL_Texture* textureFor(const std::shared_ptr<ImageData>& image, int level);
     SDL_Texture* upload(const ImageData& pixels);
     SDL_Texture* whiteTexture();  // what plain quads are drawn with
+    // Texels and vertex colours are premultiplied: every texture blends so.
+    static SDL_BlendMode premultipliedBlend();
+    void setBlend(SDL_Texture* texture);
+    bool blendFallbackLogged_ = false;
     std::map<std::pair<uint64_t, int>, Cached> textures_;
     SDL_Texture* invertScratch_ = nullptr;   // CPU fallback of the invert pass
     SDL_Texture* white_ = nullptr;

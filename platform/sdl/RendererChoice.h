@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+
+namespace platform {
+
+// Which renderer draws the play window. A GPU renderer only where a GPU does the
+// work: where the only GL is a software rasteriser (mesa's llvmpipe, softpipe or
+// swrast) it costs a core or more for what the game's own CPU renderer draws in a
+// fraction of one, at a third of the memory. SDL_RENDER_DRIVER, when set, chooses.
+struct RendererChoice {
+    bool onCpu = false;
+    std::string why;  // for the log
+};
+
+// driverHint: SDL_RENDER_DRIVER ("" when unset); made: SDL made a renderer at all;
+// accelerated: SDL reports it accelerated; name: SDL's name for it; glRenderer: the
+// GL_RENDERER string of its context ("" when not GL).
+RendererChoice chooseRenderer(const std::string& driverHint, bool made, bool accelerated, const std::string& name,
+                              const std::string& glRenderer);
+
+// Whether a GL_RENDERER string names a software rasteriser.
+bool isSoftwareGl(const std::string& glRenderer);
+
+} // namespace platform
