@@ -150,13 +150,29 @@ void SdlRenderer::drawContext(const SDL_Rect& area, bool barsBeside) {
             tex = whiteTexture();
             if (!tex) return;
         }
-        SDL_RenderGeometry(sdl_, tex, reinterpret_cast<const SDL_Vertex*>(b.vertices.data()),
-                           static_cast<int>(b.vertices.size()), ctx.quadIndices(), b.quadCount() * 6);
+        const Vertex* v = b.image && b.smoothing ? insetRegions(b) : b.vertices.data();
+        SDL_RenderGeometry(sdl_, tex, reinterpret_cast<const SDL_Vertex*>(v), static_cast<int>(b.vertices.size()),
+                           ctx.quadIndices(), b.quadCount() * 6);
     };
     for (int i = 0; i < ctx.overlayFirst && i < ctx.batchCount; ++i) drawBatch(ctx.batches[i]);
     if (ctx.invert) invertArea(area);
     for (int i = ctx.overlayFirst; i < ctx.batchCount; ++i) drawBatch(ctx.batches[i]);
     sweepExpired();
+}
+
+const Vertex* SdlRenderer::insetRegions(const Batch& b) {
+    const ImageData& level = b.image->level(b.level);
+    if (level.width <= 0 || level.height <= 0) return b.vertices.data();
+    const float hu = 0.5f / level.width, hv = 0.5f / level.height;
+    inset_.assign(b.vertices.begin(), b.vertices.end());
+    for (size_t q = 0; q + 3 < inset_.size(); q += 4) {
+        Vertex* v = &inset_[q];  // top-left, top-right, bottom-left, bottom-right
+        const float du = std::min(hu, std::fabs(v[1].u - v[0].u) / 2), dv = std::min(hv, std::fabs(v[2].v - v[0].v) / 2);
+        const float su = v[1].u >= v[0].u ? du : -du, sv = v[2].v >= v[0].v ? dv : -dv;
+        v[0].u += su, v[2].u += su, v[1].u -= su, v[3].u -= su;
+        v[0].v += sv, v[1].v += sv, v[2].v -= sv, v[3].v -= sv;
+    }
+    return inset_.data();
 }
 
 void SdlRenderer::invertArea(const SDL_Rect& area) {
