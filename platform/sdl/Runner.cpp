@@ -236,6 +236,7 @@ bool runWindowed(App& app, const RunOptions& opt, ScriptPlayer& script, Lifecycl
             renderer.draw(*app.stage, app.nativeOverlay.get(), overlayScale(app));
             frameLog.drawEnds();
             renderer.present();
+            frameLog.presented();
         }
         frameLog.afterFrames(app, draw);
         if (minimized) SDL_Delay(10);
