@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 
 namespace platform {
 
@@ -13,17 +14,42 @@ bool isSoftwareGl(const std::string& glRenderer) {
     return false;
 }
 
+bool hasGpuDevice(const std::string& devDir) {
+#ifdef __linux__
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (fs::exists(fs::path(devDir) / "nvidia0", ec)) return true;
+    for (fs::directory_iterator it(fs::path(devDir) / "dri", ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.rfind("card", 0) == 0 || name.rfind("renderD", 0) == 0) return true;
+    }
+    return false;
+#else
+    (void)devDir;
+    return true;
+#endif
+}
+
+bool cpuWithoutTrying(const std::string& driverHint, bool gpuDevice, RendererChoice& choice) {
+    if (driverHint == "software") {
+        choice = {true, "the CPU renderer: SDL_RENDER_DRIVER=software asks for it"};
+        return true;
+    }
+    if (driverHint.empty() && !gpuDevice) {
+        choice = {true, "the CPU renderer: no GPU device (/dev/dri, /dev/nvidia0), so GL could only be a software "
+                        "rasteriser; SDL_RENDER_DRIVER=opengl forces GL"};
+        return true;
+    }
+    return false;
+}
+
 RendererChoice chooseRenderer(const std::string& driverHint, bool made, bool accelerated, const std::string& name,
                               const std::string& glRenderer) {
     const std::string gl = glRenderer.empty() ? std::string() : " (GL: " + glRenderer + ")";
-    if (driverHint == "software")
-        return {true, "the CPU renderer: SDL_RENDER_DRIVER=software asks for it"};
     if (!made) return {true, "the CPU renderer: SDL has no renderer for the window"};
-    if (!driverHint.empty())
-        return {false, name + gl + ": SDL_RENDER_DRIVER=" + driverHint + " asks for it"};
+    if (!driverHint.empty()) return {false, name + gl + ": SDL_RENDER_DRIVER=" + driverHint + " asks for it"};
     if (!accelerated)
-        return {true, "the CPU renderer: SDL has no accelerated renderer (" + name +
-                          "); SDL_RENDER_DRIVER=opengl forces GL"};
+        return {true, "the CPU renderer: SDL has no accelerated renderer (" + name + "); SDL_RENDER_DRIVER=opengl forces GL"};
     if (isSoftwareGl(glRenderer))
         return {true, "the CPU renderer: the only GL is a software rasteriser (" + glRenderer +
                           "); SDL_RENDER_DRIVER=opengl forces GL"};

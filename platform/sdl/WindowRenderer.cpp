@@ -37,22 +37,26 @@ WindowRenderer::WindowRenderer(SDL_Window* window) : window_(window) {
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     const char* hint = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
     const std::string driver = hint ? hint : "";
+    RendererChoice choice;
+    if (cpuWithoutTrying(driver, hasGpuDevice(), choice)) {
+        log("renderer: " + choice.why);
+        software_ = true;
+        return;
+    }
+    sdl_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+    if (!sdl_) {
+        log(std::string("no accelerated renderer (") + SDL_GetError() + "), trying any renderer");
+        sdl_ = SDL_CreateRenderer(window, -1, 0);
+    }
     bool accelerated = false;
     std::string name, gl;
-    if (driver != "software") {
-        sdl_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
-        if (!sdl_) {
-            log(std::string("no accelerated renderer (") + SDL_GetError() + "), trying any renderer");
-            sdl_ = SDL_CreateRenderer(window, -1, 0);
-        }
-        SDL_RendererInfo info;
-        if (sdl_ && SDL_GetRendererInfo(sdl_, &info) == 0) {
-            name = info.name;
-            accelerated = (info.flags & SDL_RENDERER_ACCELERATED) && !(info.flags & SDL_RENDERER_SOFTWARE);
-            gl = glRendererOf(info);
-        }
+    SDL_RendererInfo info;
+    if (sdl_ && SDL_GetRendererInfo(sdl_, &info) == 0) {
+        name = info.name;
+        accelerated = (info.flags & SDL_RENDERER_ACCELERATED) && !(info.flags & SDL_RENDERER_SOFTWARE);
+        gl = glRendererOf(info);
     }
-    const RendererChoice choice = chooseRenderer(driver, sdl_ != nullptr, accelerated, name, gl);
+    choice = chooseRenderer(driver, sdl_ != nullptr, accelerated, name, gl);
     log("renderer: " + choice.why);
     if (choice.onCpu) {
         software_ = true;

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "../../platform/sdl/WindowRenderer.h"
 #include "core/CoreGame.h"
@@ -230,30 +231,45 @@ TEST(GlAndSoftware, HalfTransparentTexelsAndWhiteEdgesOnWhiteBlendAlikeOnBoth) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-TEST(WindowRendererOnADisplay, SdlRenderDriverChoosesEitherRenderer) {
+TEST(WindowRendererOnADisplay, SdlRenderDriverChoosesEitherRendererAndTheCpusFrameReachesTheWindow) {
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display) GTEST_SKIP() << "no display";
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no X11 video: " << SDL_GetError();
-    SDL_Window* window = SDL_CreateWindow("choice", 0, 0, 64, 64, SDL_WINDOW_HIDDEN);
-    ASSERT_TRUE(window) << SDL_GetError();
     platform::Stage stage(32, 32);
     stage.color = 0x336699;
-    for (const char* driver : {"software", "opengl"}) {
-        SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, driver, SDL_HINT_OVERRIDE);
+    // "": the window's own choice (where GL is mesa's llvmpipe or no GPU device exists, the CPU).
+    for (const char* driver : {"software", "opengl", ""}) {
+        SDL_Window* window = SDL_CreateWindow("choice", 0, 0, 64, 64, SDL_WINDOW_HIDDEN);
+        ASSERT_TRUE(window) << SDL_GetError();
+        if (*driver) SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, driver, SDL_HINT_OVERRIDE);
         {
             platform::WindowRenderer r(window);
             ASSERT_TRUE(r.ok()) << driver;
             if (std::string(driver) == "software") EXPECT_TRUE(r.onCpu());
-            else if (r.onCpu()) std::printf("no GL renderer on this display: the CPU draws\n");
+            else if (std::string(driver) == "opengl" && r.onCpu()) std::printf("no GL renderer on this display\n");
             r.drawFrame(stage, nullptr, 1);
             auto img = r.capture(stage, nullptr, 1);
             ASSERT_TRUE(img) << driver;
             EXPECT_EQ(img->rgba[0], 0x33) << driver;
             EXPECT_EQ(img->rgba[2], 0x99) << driver;
+            if (r.onCpu()) {
+                // the frame, scaled to the window, is in the window's surface
+                SDL_Surface* surface = SDL_GetWindowSurface(window);
+                ASSERT_TRUE(surface) << driver << ": " << SDL_GetError();
+                Uint8 red = 0, green = 0, blue = 0;
+                const auto* row = static_cast<const Uint8*>(surface->pixels) + static_cast<size_t>(surface->h / 2) * surface->pitch;
+                Uint32 pixel = 0;
+                std::memcpy(&pixel, row + static_cast<size_t>(surface->w / 2) * surface->format->BytesPerPixel,
+                            surface->format->BytesPerPixel);
+                SDL_GetRGB(pixel, surface->format, &red, &green, &blue);
+                EXPECT_EQ(red, 0x33) << driver;
+                EXPECT_EQ(green, 0x66) << driver;
+                EXPECT_EQ(blue, 0x99) << driver;
+            }
         }
         SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+        SDL_DestroyWindow(window);
     }
-    SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }

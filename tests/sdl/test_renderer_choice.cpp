@@ -1,11 +1,35 @@
 // Which renderer the play window takes: the GPU only where one does the work.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "../../platform/sdl/RendererChoice.h"
+#include "kit/Fixtures.h"
 
 using namespace platform;
 
-TEST(RendererChoice, TheCpuWhereTheOnlyGlIsSoftwareAndTheEnvironmentStillChooses) {
+TEST(RendererChoice, BeforeAnyGlIsLoadedTheCpuWhereAskedForOrWhereNoGpuDeviceExists) {
+    struct Case {
+        const char* hint;
+        bool gpuDevice;
+        bool cpuAtOnce;
+    } cases[] = {
+        {"software", true, true}, {"software", false, true}, {"", false, true},
+        {"", true, false},                              // a GPU device: GL is tried, its string decides
+        {"opengl", false, false}, {"opengles2", true, false},  // the environment chooses GL
+    };
+    for (const Case& c : cases) {
+        RendererChoice choice;
+        EXPECT_EQ(cpuWithoutTrying(c.hint, c.gpuDevice, choice), c.cpuAtOnce) << c.hint << ", " << c.gpuDevice;
+        if (c.cpuAtOnce) {
+            EXPECT_TRUE(choice.onCpu);
+            EXPECT_FALSE(choice.why.empty());
+        }
+    }
+}
+
+TEST(RendererChoice, OnceSdlMadeItsRendererTheCpuWhereTheOnlyGlIsSoftwareAndTheEnvironmentStillChooses) {
     struct Case {
         const char* hint;
         bool made, accelerated;
@@ -23,7 +47,6 @@ TEST(RendererChoice, TheCpuWhereTheOnlyGlIsSoftwareAndTheEnvironmentStillChooses
         {"", true, false, "software", "", true},     // SDL has no accelerated renderer
         {"", false, false, "", "", true},            // no renderer at all
         // SDL_RENDER_DRIVER chooses
-        {"software", false, false, "", "", true},
         {"opengl", true, true, "opengl", "llvmpipe (LLVM 15.0.6, 256 bits)", false},
         {"opengles2", true, true, "opengles2", "llvmpipe (LLVM 15.0.6, 256 bits)", false},
         {"opengl", true, true, "opengl", "Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
@@ -44,4 +67,39 @@ TEST(RendererChoice, TheLogSaysWhyAndHowToForceTheOther) {
     EXPECT_NE(gpu.why.find("SDL_RENDER_DRIVER=software"), std::string::npos) << gpu.why;
     const RendererChoice forced = chooseRenderer("opengl", true, true, "opengl", "llvmpipe");
     EXPECT_NE(forced.why.find("SDL_RENDER_DRIVER=opengl"), std::string::npos) << forced.why;
+    RendererChoice noDevice;
+    ASSERT_TRUE(cpuWithoutTrying("", false, noDevice));
+    EXPECT_NE(noDevice.why.find("SDL_RENDER_DRIVER=opengl"), std::string::npos) << noDevice.why;
 }
+
+#ifdef __linux__
+TEST(RendererChoice, AGpuDeviceIsADrmNodeOrNvidiasDevice) {
+    struct Case {
+        std::vector<const char*> files;  // made under a stand-in for /dev
+        bool gpu;
+    } cases[] = {
+        {{}, false},
+        {{"dri/"}, false},                 // the folder alone
+        {{"dri/by-path/"}, false},
+        {{"dri/card0"}, true},
+        {{"dri/renderD128"}, true},
+        {{"nvidia0"}, true},
+        {{"nvidiactl"}, false},
+    };
+    for (const Case& c : cases) {
+        kit::TempDir dev;
+        std::string what;
+        for (const char* f : c.files) {
+            const std::filesystem::path p = dev.file(f);
+            what += std::string(f) + " ";
+            if (p.string().back() == '/') {
+                std::filesystem::create_directories(p);
+            } else {
+                std::filesystem::create_directories(p.parent_path());
+                std::ofstream(p.string()) << "";
+            }
+        }
+        EXPECT_EQ(hasGpuDevice(dev.file("")), c.gpu) << what;
+    }
+}
+#endif
