@@ -47,9 +47,11 @@ RendererChoice chooseRenderer(const std::string& driverHint, bool made, bool acc
                               const std::string& glRenderer) {
     const std::string gl = glRenderer.empty() ? std::string() : " (GL: " + glRenderer + ")";
     if (!made) return {true, "the CPU renderer: SDL has no renderer for the window"};
-    if (!driverHint.empty()) return {false, name + gl + ": SDL_RENDER_DRIVER=" + driverHint + " asks for it"};
+    // SDL's own software renderer (what SDL falls back on, whatever was asked for) draws
+    // what the CPU renderer draws, only slower.
     if (!accelerated)
-        return {true, "the CPU renderer: SDL has no accelerated renderer (" + name + "); SDL_RENDER_DRIVER=opengl forces GL"};
+        return {true, "the CPU renderer: SDL has no accelerated renderer (" + name + ")"};
+    if (!driverHint.empty()) return {false, name + gl + ": SDL_RENDER_DRIVER=" + driverHint + " asks for it"};
     if (isSoftwareGl(glRenderer))
         return {true, "the CPU renderer: the only GL is a software rasteriser (" + glRenderer +
                           "); SDL_RENDER_DRIVER=opengl forces GL"};

@@ -51,6 +51,7 @@ TEST(RendererChoice, OnceSdlMadeItsRendererTheCpuWhereTheOnlyGlIsSoftwareAndTheE
         {"opengles2", true, true, "opengles2", "llvmpipe (LLVM 15.0.6, 256 bits)", false},
         {"opengl", true, true, "opengl", "Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
         {"opengl", false, false, "", "", true},     // asked for, but SDL could make none
+        {"opengl", true, false, "software", "", true},  // SDL fell back on its software renderer
     };
     for (const Case& c : cases) {
         const RendererChoice choice = chooseRenderer(c.hint, c.made, c.accelerated, c.name, c.gl);
