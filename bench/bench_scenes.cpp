@@ -1,5 +1,7 @@
 // The game's scenes drawn in a window, as the play window draws them: the home
-// screen, a play level and the fight against gladiator 19 (the largest formation).
+// screen, a play level with the cell moving as a player moves it (a tap every 0.6 s,
+// round a square about the stage's centre) and the fight against gladiator 19 (the
+// largest formation).
 //
 //   bench_scenes [--screen WxH] [--seconds S]
 //
@@ -9,8 +11,9 @@
 // prints the draw time per frame (median, 95th percentile, max, in ms: building the
 // draw list and rasterising, without presenting), the time to present (median, 95th
 // percentile) and the frames drawn per second.
-// Needs a display (for example xvfb-run -s "-screen 0 1200x2000x24"); SDL_RENDER_DRIVER
-// picks the renderer ("software" for SDL's software renderer, "opengl").
+// Needs a display (for example xvfb-run -s "-screen 0 1200x2000x24"). The renderer is
+// the play window's choice; SDL_RENDER_DRIVER forces one ("software" for the game's
+// CPU renderer, "opengl" for GL even on a software rasteriser).
 #include <SDL.h>
 
 #include <algorithm>
@@ -41,9 +44,11 @@ double percentile(std::vector<double> v, double p) {
     return v[static_cast<size_t>(p * (v.size() - 1) + 0.5)];
 }
 
-// One scene: a fresh game on the window, brought to the scene by enter(gs), then timed.
+// One scene: a fresh game on the window, brought to the scene by enter(gs), then timed;
+// act(app), if given, runs after every frame (the player's input).
 void scene(SDL_Window* window, int w, int h, double seconds, const char* name,
-           const std::function<void(GameStage&)>& enter) {
+           const std::function<void(GameStage&)>& enter,
+           const std::function<void(platform::App&)>& act = nullptr) {
     platform::App app;
     app.fullScreenWidth = w;
     app.fullScreenHeight = h;
@@ -84,6 +89,7 @@ void scene(SDL_Window* window, int w, int h, double seconds, const char* name,
         int steps = 0;
         while (acc >= frameMs && steps < 4) {
             app.advanceFrame();
+            if (act) act(app);
             acc -= frameMs;
             ++steps;
         }
@@ -135,12 +141,25 @@ int main(int argc, char** argv) {
         return 1;
     }
     const char* driver = std::getenv("SDL_RENDER_DRIVER");
-    std::printf("scenes in a %d x %d window, renderer %s\n", w, h, driver ? driver : "(SDL's choice)");
+    std::printf("scenes in a %d x %d window, SDL_RENDER_DRIVER %s (the log says which renderer draws)\n", w, h,
+                driver ? driver : "unset");
     scene(window, w, h, seconds, "home", [](GameStage&) {});
-    scene(window, w, h, seconds, "play", [](GameStage& gs) {
-        gs.spielModus = "spielen";
-        gs.showLevel();
-    });
+    scene(
+        window, w, h, seconds, "play",
+        [](GameStage& gs) {
+            gs.spielModus = "spielen";
+            gs.showLevel();
+        },
+        [](platform::App& app) {
+            // a tap every 36 frames, to the corners of a square about the centre in turn
+            const long f = app.frameCount() % 36;
+            if (f > 1 || !app.stage) return;
+            const long corner = app.frameCount() / 36 % 4;
+            const double cx = app.stage->stageWidth / 2.0, cy = app.stage->stageHeight / 2.0;
+            const double x = cx + (corner == 1 || corner == 2 ? 200 : -200), y = cy + (corner >= 2 ? 300 : -300);
+            app.stage->injectTouch(f == 0 ? platform::TouchPhase::Began : platform::TouchPhase::Ended, x, y,
+                                   app.runtimeMs());
+        });
     scene(window, w, h, seconds, "fight 19", [](GameStage& gs) {
         gs.spielModus = "arena";
         gs.hideLogo();

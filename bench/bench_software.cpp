@@ -1,5 +1,6 @@
-// For reference: one frame of 200 and 2,000 circle images drawn on SDL's software
-// renderer at the logical stage size (640 x 1138). The raster dominates here.
+// For reference: one frame of 200 and 2,000 circle images drawn by the game's own CPU
+// renderer (what headless runs and a window without a GPU draw with) at the logical
+// stage size (640 x 1138). The raster dominates here.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -14,7 +15,8 @@ using namespace platform;
 
 namespace {
 
-// A white disc with a soft edge, like the game's 1024 px circle texture.
+// A white disc with a soft edge, like the game's 1024 px circle texture (premultiplied:
+// every channel the alpha).
 std::shared_ptr<ImageData> disc(int size) {
     auto img = std::make_shared<ImageData>();
     img->width = img->height = size;
@@ -24,7 +26,8 @@ std::shared_ptr<ImageData> disc(int size) {
         for (int x = 0; x < size; ++x) {
             double d = std::hypot(x + 0.5 - r, y + 0.5 - r);
             double a = std::clamp(r - d, 0.0, 1.0);
-            img->rgba[(static_cast<size_t>(y) * size + x) * 4 + 3] = static_cast<unsigned char>(a * 255);
+            unsigned char* p = &img->rgba[(static_cast<size_t>(y) * size + x) * 4];
+            p[0] = p[1] = p[2] = p[3] = static_cast<unsigned char>(a * 255);
         }
     return img;
 }

@@ -18,9 +18,19 @@ inline unsigned mul255(unsigned x, unsigned y) {
 }
 
 struct Texels {
-    const uint32_t* data = nullptr;  // null: solid colour
+    const unsigned char* data = nullptr;  // null: solid colour
+    int channels = 4;                     // 4: R, G, B, A; 1: white ink, the byte its alpha
     int width = 0, height = 0;
 };
+
+// dst = src + dst * (255 - src alpha) / 255 for each channel: premultiplied colours.
+inline void blendOver(unsigned char* d, unsigned r, unsigned g, unsigned b, unsigned a) {
+    const unsigned ia = 255 - a;
+    d[0] = static_cast<unsigned char>(std::min(255u, r + mul255(d[0], ia)));
+    d[1] = static_cast<unsigned char>(std::min(255u, g + mul255(d[1], ia)));
+    d[2] = static_cast<unsigned char>(std::min(255u, b + mul255(d[2], ia)));
+    d[3] = static_cast<unsigned char>(std::min(255u, a + mul255(d[3], ia)));
+}
 
 // The range of k >= 0 (k < n) for which 0 <= start + step * k < 1.
 inline void unitRange(double start, double step, int n, int& lo, int& hi) {
@@ -38,6 +48,9 @@ inline void unitRange(double start, double step, int n, int& lo, int& hi) {
     }
 }
 
+enum class Source { solid, rgba, ink };
+
+template <Source kind>
 void fillQuad(const Vertex* v, const Texels& tex, const PixelTarget& target, const RasterArea& area) {
     // Corners: top-left v[0], top-right v[1], bottom-left v[2] (v[3] = v[1] + v[2] - v[0]).
     const double x0 = v[0].x, y0 = v[0].y;
@@ -61,6 +74,7 @@ void fillQuad(const Vertex* v, const Texels& tex, const PixelTarget& target, con
     const float dux = static_cast<float>(fdu * sx), dvx = static_cast<float>(fdv * tx);
     const int maxU = tex.width - 1, maxV = tex.height - 1;
 
+    // The tint, premultiplied as the texels are.
     const unsigned tr = v[0].r, tg = v[0].g, tb = v[0].b, ta = v[0].a;
     const bool plainTint = tr == 255 && tg == 255 && tb == 255 && ta == 255;
     const int n = right - left;
@@ -75,35 +89,39 @@ void fillQuad(const Vertex* v, const Texels& tex, const PixelTarget& target, con
         float fu = static_cast<float>(fu0 + fdu * (s + sx * lo)), fv = static_cast<float>(fv0 + fdv * (t + tx * lo));
         for (int k = lo; k < hi; ++k, fu += dux, fv += dvx) {
             unsigned r = tr, g = tg, b = tb, a = ta;
-            if (tex.data) {
+            if constexpr (kind != Source::solid) {
                 const int iu = std::clamp(static_cast<int>(fu), 0, maxU);
                 const int iv = std::clamp(static_cast<int>(fv), 0, maxV);
-                uint32_t texel = tex.data[static_cast<size_t>(iv) * tex.width + iu];
-                unsigned char c[4];
-                std::memcpy(c, &texel, 4);
-                if (c[3] == 0) continue;
-                if (plainTint) {
-                    if (c[3] == 255) {
-                        dst[k] = texel;
-                        continue;
+                const size_t at = static_cast<size_t>(iv) * tex.width + iu;
+                if constexpr (kind == Source::rgba) {
+                    uint32_t texel;
+                    std::memcpy(&texel, tex.data + at * 4, 4);
+                    unsigned char c[4];
+                    std::memcpy(c, &texel, 4);
+                    if (c[3] == 0) continue;
+                    if (plainTint) {
+                        if (c[3] == 255) {
+                            dst[k] = texel;
+                            continue;
+                        }
+                        r = c[0], g = c[1], b = c[2], a = c[3];
+                    } else {
+                        r = mul255(c[0], tr), g = mul255(c[1], tg), b = mul255(c[2], tb), a = mul255(c[3], ta);
                     }
-                    r = c[0], g = c[1], b = c[2], a = c[3];
                 } else {
-                    r = mul255(c[0], tr), g = mul255(c[1], tg), b = mul255(c[2], tb), a = mul255(c[3], ta);
+                    const unsigned ink = tex.data[at];
+                    if (ink == 0) continue;
+                    r = mul255(ink, tr), g = mul255(ink, tg), b = mul255(ink, tb), a = mul255(ink, ta);
                 }
             }
             unsigned char d[4];
-            std::memcpy(d, &dst[k], 4);
             if (a == 255) {
                 d[0] = static_cast<unsigned char>(r), d[1] = static_cast<unsigned char>(g);
                 d[2] = static_cast<unsigned char>(b), d[3] = 255;
             } else {
                 if (a == 0) continue;
-                const unsigned ia = 255 - a;
-                d[0] = static_cast<unsigned char>(mul255(r, a) + mul255(d[0], ia));
-                d[1] = static_cast<unsigned char>(mul255(g, a) + mul255(d[1], ia));
-                d[2] = static_cast<unsigned char>(mul255(b, a) + mul255(d[2], ia));
-                d[3] = static_cast<unsigned char>(a + mul255(d[3], ia));
+                std::memcpy(d, &dst[k], 4);
+                blendOver(d, r, g, b, a);
             }
             std::memcpy(&dst[k], d, 4);
         }
@@ -116,14 +134,18 @@ void rasterizeBatch(const Batch& batch, const PixelTarget& target, const RasterA
     Texels tex;
     if (batch.image) {
         const ImageData& level = batch.image->level(batch.level);
-        if (level.width <= 0 || level.height <= 0 ||
-            level.rgba.size() < static_cast<size_t>(level.width) * level.height * 4)
-            return;
-        tex.data = reinterpret_cast<const uint32_t*>(level.rgba.data());
+        if (!level.whole() || (level.channels != 4 && level.channels != 1)) return;
+        tex.data = level.rgba.data();
+        tex.channels = level.channels;
         tex.width = level.width;
         tex.height = level.height;
     }
-    for (size_t q = 0; q + 3 < batch.vertices.size(); q += 4) fillQuad(&batch.vertices[q], tex, target, area);
+    auto each = [&](auto fill) {
+        for (size_t q = 0; q + 3 < batch.vertices.size(); q += 4) fill(&batch.vertices[q], tex, target, area);
+    };
+    if (!tex.data) each(fillQuad<Source::solid>);
+    else if (tex.channels == 4) each(fillQuad<Source::rgba>);
+    else each(fillQuad<Source::ink>);
 }
 
 void invertPixels(const PixelTarget& target, const RasterArea& area) {
@@ -171,27 +193,24 @@ std::vector<FrameScaler::Tap> FrameScaler::taps(int from, int to) {
     return t;
 }
 
-void FrameScaler::prepare(int sw, int sh, const RasterArea& to, int bands) {
-    bands = std::max(1, std::min(bands, to.h));
-    if (sw == sw_ && sh == sh_ && to.w == to_.w && to.h == to_.h && to.x == to_.x && to.y == to_.y &&
-        bands == static_cast<int>(scratch_.size()))
-        return;
+void FrameScaler::prepare(int sw, int sh, const RasterArea& to) {
+    if (sw == sw_ && sh == sh_ && to.w == to_.w && to.h == to_.h && to.x == to_.x && to.y == to_.y) return;
     sw_ = sw, sh_ = sh, to_ = to;
     across_ = taps(sw, to.w);
     down_ = taps(sh, to.h);
-    scratch_.assign(static_cast<size_t>(bands), {});
 }
 
-void FrameScaler::scaleBand(int band, const unsigned char* src, const PixelTarget& target, bool bgra) {
-    const int bands = this->bands();
-    if (sw_ <= 0 || sh_ <= 0 || to_.w <= 0 || to_.h <= 0 || band < 0 || band >= bands) return;
-    const int y0 = static_cast<int>(static_cast<long>(to_.h) * band / bands);
-    const int y1 = static_cast<int>(static_cast<long>(to_.h) * (band + 1) / bands);
-    if (y0 >= y1) return;
-    // The source rows this band reads: from the first tap of its first row to the
-    // second tap of its last.
+void FrameScaler::scale(const unsigned char* src, const PixelTarget& target, bool bgra) {
+    if (sw_ <= 0 || sh_ <= 0 || to_.w <= 0 || to_.h <= 0) return;
+    // A few target rows at a time, so that the widened rows stay in the cache.
+    constexpr int kRows = 32;
+    for (int y0 = 0; y0 < to_.h; y0 += kRows) scaleRows(y0, std::min(to_.h, y0 + kRows), src, target, bgra);
+}
+
+void FrameScaler::scaleRows(int y0, int y1, const unsigned char* src, const PixelTarget& target, bool bgra) {
+    // The source rows read: from the first tap of the first row to the second tap of the last.
     const int first = down_[y0].first, last = std::min(sh_ - 1, down_[y1 - 1].first + 1);
-    std::vector<unsigned char>& scratch = scratch_[band];
+    std::vector<unsigned char>& scratch = scratch_;
 
     // Rows first: each source row widened to the target's width (and byte order).
     const size_t rowBytes = static_cast<size_t>(to_.w) * 4;
@@ -243,12 +262,6 @@ void FrameScaler::scaleBand(int band, const unsigned char* src, const PixelTarge
         const unsigned w = down_[y].weight, iw = 256 - w;
         for (size_t i = 0; i < rowBytes; ++i) out[i] = static_cast<unsigned char>((a[i] * iw + c[i] * w) >> 8);
     }
-}
-
-void scaleFrame(const unsigned char* src, int sw, int sh, const PixelTarget& target, const RasterArea& to, bool bgra) {
-    FrameScaler scaler;
-    scaler.prepare(sw, sh, to, 1);
-    scaler.scaleBand(0, src, target, bgra);
 }
 
 } // namespace platform

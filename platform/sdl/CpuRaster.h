@@ -11,7 +11,8 @@ namespace platform {
 // path is generic and slow. Quads are parallelograms (as the context makes them);
 // each is filled span by span, every pixel whose centre lies inside it sampled from
 // the batch's level of detail (nearest texel) times the quad's tint, and blended
-// with straight alpha like SDL_BLENDMODE_BLEND. Pixels outside `area` stay untouched.
+// with premultiplied alpha (dst = src + dst * (1 - src alpha)), as the GPU path
+// blends. Pixels outside `area` stay untouched.
 struct PixelTarget {
     unsigned char* pixels = nullptr;
     int pitch = 0;  // bytes per row
@@ -38,15 +39,12 @@ namespace platform {
 
 // Scales frames of RGBA8 pixels (sw x sh, rows of sw * 4 bytes) bilinearly into the
 // rectangle `to` of a 32-bit target, whose bytes are R, G, B, A (bgra false) or B, G,
-// R, A (bgra true); the rectangle must lie inside the target. The rows of the
-// rectangle are split into bands that can be scaled at the same time, each band with
-// a scratch of its own; a band's pixels don't depend on how the rows were split.
+// R, A (bgra true); the rectangle must lie inside the target. The taps and the
+// scratch rows are kept from frame to frame while the sizes stay the same.
 class FrameScaler {
 public:
-    // Sizes the taps and the scratch (kept while the sizes stay the same).
-    void prepare(int sw, int sh, const RasterArea& to, int bands);
-    int bands() const { return static_cast<int>(scratch_.size()); }
-    void scaleBand(int band, const unsigned char* src, const PixelTarget& target, bool bgra);
+    void prepare(int sw, int sh, const RasterArea& to);
+    void scale(const unsigned char* src, const PixelTarget& target, bool bgra);
 
 private:
     // For each output index: the first of the two source samples and the weight
@@ -56,13 +54,11 @@ private:
         unsigned weight;
     };
     static std::vector<Tap> taps(int from, int to);
+    void scaleRows(int y0, int y1, const unsigned char* src, const PixelTarget& target, bool bgra);
     int sw_ = 0, sh_ = 0;
     RasterArea to_;
     std::vector<Tap> across_, down_;
-    std::vector<std::vector<unsigned char>> scratch_;
+    std::vector<unsigned char> scratch_;
 };
-
-// A whole frame in one band.
-void scaleFrame(const unsigned char* src, int sw, int sh, const PixelTarget& target, const RasterArea& to, bool bgra);
 
 } // namespace platform

@@ -42,6 +42,9 @@ double percentile(std::vector<double> v, double p) {
     return v[k];
 }
 
+constexpr double kBinMs = 0.05;
+constexpr size_t kBins = 4000;  // up to 200 ms; longer ones count in the last bin
+
 char text[256];
 
 } // namespace
@@ -55,10 +58,33 @@ static long long steadyNs() {
         .count();
 }
 
+void FrameLog::Times::add(double ms) {
+    window.push_back(ms);
+    if (run.empty()) run.assign(kBins + 1, 0);
+    ++run[std::min(kBins, static_cast<size_t>(std::max(0.0, ms) / kBinMs))];
+    ++runCount;
+    runMax = std::max(runMax, ms);
+}
+
+double FrameLog::Times::windowPercentile(double p) const { return percentile(window, p); }
+
+double FrameLog::Times::windowMax() const { return window.empty() ? 0 : *std::max_element(window.begin(), window.end()); }
+
+double FrameLog::Times::runPercentile(double p) const {
+    if (runCount == 0) return 0;
+    const long k = static_cast<long>(p * (runCount - 1) + 0.5);  // the k-th time, from 0
+    long seen = 0;
+    for (size_t bin = 0; bin < run.size(); ++bin) {
+        seen += run[bin];
+        if (seen > k) return bin == kBins ? runMax : std::min(runMax, (bin + 0.5) * kBinMs);
+    }
+    return runMax;
+}
+
 FrameLog::FrameLog() {
     const char* env = std::getenv("QUIBBO_FRAME_LOG");
     on_ = env && *env && std::strcmp(env, "0") != 0;
-    windowStart_ = std::chrono::steady_clock::now();
+    windowStart_ = runStart_ = std::chrono::steady_clock::now();
 }
 
 void FrameLog::drawBegins() {
@@ -67,8 +93,14 @@ void FrameLog::drawBegins() {
 
 void FrameLog::drawEnds() {
     if (!on_) return;
-    drawMs_.push_back(msBetween(drawStart_, std::chrono::steady_clock::now()));
+    presentStart_ = std::chrono::steady_clock::now();
+    draws_.add(msBetween(drawStart_, presentStart_));
     ++windowFrames_;
+    ++runFrames_;
+}
+
+void FrameLog::presented() {
+    if (on_) presents_.add(msBetween(presentStart_, std::chrono::steady_clock::now()));
 }
 
 void FrameLog::afterFrames(App& app, bool drawn) {
@@ -78,9 +110,11 @@ void FrameLog::afterFrames(App& app, bool drawn) {
         std::snprintf(text, sizeof text, "frame log: first frame at %.1f ms [steady %lld ns] (%s)", msSinceStart(),
                       steadyNs(), memoryText().c_str());
         log(text);
-        drawMs_.clear();
-        windowFrames_ = 0;
-        windowStart_ = std::chrono::steady_clock::now();
+        // the run's figures count from here (the first frame is the start image's)
+        draws_ = Times{};
+        presents_ = Times{};
+        windowFrames_ = runFrames_ = 0;
+        windowStart_ = runStart_ = std::chrono::steady_clock::now();
     }
     if (!homeSeen_ && app.stage && app.stateSnapshot && (!app.nativeOverlay || app.nativeOverlay->numChildren() == 0)) {
         nlohmann::json state = app.stateSnapshot();
@@ -91,27 +125,37 @@ void FrameLog::afterFrames(App& app, bool drawn) {
             log(text);
         }
     }
-    if (msBetween(windowStart_, std::chrono::steady_clock::now()) >= kReportEverySeconds * 1000) report("last");
+    if (msBetween(windowStart_, std::chrono::steady_clock::now()) >= kReportEverySeconds * 1000) report();
 }
 
-void FrameLog::report(const char* what) {
-    const double seconds = msBetween(windowStart_, std::chrono::steady_clock::now()) / 1000;
-    if (windowFrames_ > 0) {
-        std::snprintf(text, sizeof text,
-                      "frame log: %s %.1f s: %ld frames drawn, draw p50 %.2f ms, p95 %.2f ms, max %.2f ms, %.1f fps",
-                      what, seconds, windowFrames_, percentile(drawMs_, 0.5), percentile(drawMs_, 0.95),
-                      drawMs_.empty() ? 0.0 : *std::max_element(drawMs_.begin(), drawMs_.end()),
-                      seconds > 0 ? windowFrames_ / seconds : 0.0);
-        log(text);
+std::string FrameLog::line(const char* what, double seconds, long frames, bool whole) const {
+    const auto draw = [&](double p) { return whole ? draws_.runPercentile(p) : draws_.windowPercentile(p); };
+    const auto present = [&](double p) { return whole ? presents_.runPercentile(p) : presents_.windowPercentile(p); };
+    std::snprintf(text, sizeof text, "frame log: %s %.1f s: %ld frames drawn, draw p50 %.2f ms, p95 %.2f ms, max %.2f ms",
+                  what, seconds, frames, draw(0.5), draw(0.95), whole ? draws_.runMax : draws_.windowMax());
+    std::string out = text;
+    if (whole ? presents_.runCount > 0 : !presents_.window.empty()) {
+        std::snprintf(text, sizeof text, "; present p50 %.2f ms, p95 %.2f ms", present(0.5), present(0.95));
+        out += text;
     }
-    drawMs_.clear();
+    std::snprintf(text, sizeof text, "; %.1f fps", seconds > 0 ? frames / seconds : 0.0);
+    return out + text;
+}
+
+void FrameLog::report() {
+    const double seconds = msBetween(windowStart_, std::chrono::steady_clock::now()) / 1000;
+    if (windowFrames_ > 0) log(line("last", seconds, windowFrames_, false));
+    draws_.window.clear();
+    presents_.window.clear();
     windowFrames_ = 0;
     windowStart_ = std::chrono::steady_clock::now();
 }
 
 void FrameLog::finish() {
     if (!on_) return;
-    report("last");
+    report();
+    const double seconds = msBetween(runStart_, std::chrono::steady_clock::now()) / 1000;
+    if (runFrames_ > 0) log(line("whole run", seconds, runFrames_, true));
     std::snprintf(text, sizeof text, "frame log: end at %.1f ms (%s)", msSinceStart(), memoryText().c_str());
     log(text);
 }

@@ -28,6 +28,41 @@ void preparePngDecoding() { IMG_Init(IMG_INIT_PNG); }
 // SDL keeps per-thread data (its error text) that it frees only for its own threads.
 void endPngDecodingThread() { SDL_TLSCleanup(); }
 
+namespace {
+
+// Straight alpha to premultiplied, n texels of R, G, B, A in place.
+void premultiply(unsigned char* p, int n) {
+    for (int i = 0; i < n; ++i, p += 4) {
+        const unsigned a = p[3];
+        if (a == 255) continue;
+        for (int c = 0; c < 3; ++c) p[c] = static_cast<unsigned char>((p[c] * a + 127) / 255);
+    }
+}
+
+// Whether every texel (premultiplied) is white ink: (a, a, a, a).
+bool whiteInk(const unsigned char* px, int w, int h, int pitch) {
+    for (int row = 0; row < h; ++row) {
+        const unsigned char* p = px + static_cast<size_t>(row) * pitch;
+        for (int x = 0; x < w; ++x, p += 4)
+            if (p[0] != p[3] || p[1] != p[3] || p[2] != p[3]) return false;
+    }
+    return true;
+}
+
+// Premultiplied to straight alpha (what a PNG file holds), R, G, B, A bytes.
+std::vector<unsigned char> straightened(const ImageData& image) {
+    std::vector<unsigned char> px = image.expandedRgba();
+    for (size_t i = 0; i + 3 < px.size(); i += 4) {
+        const unsigned a = px[i + 3];
+        if (a == 255) continue;
+        for (int c = 0; c < 3; ++c)
+            px[i + c] = a == 0 ? 0 : static_cast<unsigned char>(std::min(255u, (px[i + c] * 255 + a / 2) / a));
+    }
+    return px;
+}
+
+} // namespace
+
 std::shared_ptr<ImageData> decodePng(const std::string& path, std::string& error, int maxWidth) {
     SDL_Surface* loaded = IMG_Load(path.c_str());
     if (!loaded) {
@@ -46,8 +81,10 @@ std::shared_ptr<ImageData> decodePng(const std::string& path, std::string& error
     }
     std::shared_ptr<ImageData> img;
     SDL_LockSurface(rgba);
-    const auto* src = static_cast<const unsigned char*>(rgba->pixels);
+    auto* src = static_cast<unsigned char*>(rgba->pixels);
     const size_t rowBytes = static_cast<size_t>(rgba->w) * 4;
+    // The files hold straight alpha; everything after the decoder works premultiplied.
+    for (int row = 0; row < rgba->h; ++row) premultiply(src + static_cast<size_t>(row) * rgba->pitch, rgba->w);
     if (maxWidth > 0 && rgba->w > maxWidth) {
         // straight from the decoded surface: the full-size pixels are never copied
         const int h = std::max(1, static_cast<int>(std::lround(rgba->h * double(maxWidth) / rgba->w)));
@@ -56,7 +93,16 @@ std::shared_ptr<ImageData> decodePng(const std::string& path, std::string& error
         img = std::make_shared<ImageData>();
         img->width = rgba->w;
         img->height = rgba->h;
-        if (static_cast<size_t>(rgba->pitch) == rowBytes) {
+        if (whiteInk(src, rgba->w, rgba->h, rgba->pitch)) {
+            // A glyph page is kept as its alpha alone: a quarter of the memory.
+            img->channels = 1;
+            img->rgba.resize(static_cast<size_t>(rgba->w) * rgba->h);
+            for (int row = 0; row < rgba->h; ++row) {
+                const unsigned char* in = src + static_cast<size_t>(row) * rgba->pitch;
+                unsigned char* out = img->rgba.data() + static_cast<size_t>(row) * rgba->w;
+                for (int x = 0; x < rgba->w; ++x) out[x] = in[4 * x + 3];
+            }
+        } else if (static_cast<size_t>(rgba->pitch) == rowBytes) {
             img->rgba.assign(src, src + rowBytes * rgba->h);  // one pass over the new memory
         } else {
             img->rgba.resize(rowBytes * rgba->h);
@@ -71,11 +117,12 @@ std::shared_ptr<ImageData> decodePng(const std::string& path, std::string& error
 }
 
 bool savePng(const ImageData& image, const std::string& path) {
-    if (image.width <= 0 || image.height <= 0 || image.rgba.size() < static_cast<size_t>(image.width) * image.height * 4) {
+    if (!image.whole()) {
         logError(path + ": no image to write");
         return false;
     }
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<unsigned char*>(image.rgba.data()), image.width,
+    std::vector<unsigned char> px = straightened(image);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), image.width,
                                                         image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!s) {
         logError(path + ": " + SDL_GetError());

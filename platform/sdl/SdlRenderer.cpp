@@ -24,7 +24,7 @@ SDL_Texture* SdlRenderer::whiteTexture() {
         white_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 3, 3);
         if (!white_) return nullptr;
         SDL_UpdateTexture(white_, nullptr, px.data(), 3 * 4);
-        SDL_SetTextureBlendMode(white_, SDL_BLENDMODE_BLEND);
+        setBlend(white_);
         SDL_SetTextureScaleMode(white_, SDL_ScaleModeLinear);
     }
     return white_;
@@ -74,16 +74,39 @@ void SdlRenderer::sweepExpired() {
     }
 }
 
+SDL_BlendMode SdlRenderer::premultipliedBlend() {
+    // dst = src + dst * (1 - src alpha), for colour and alpha alike.
+    static const SDL_BlendMode mode =
+        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                   SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    return mode;
+}
+
+void SdlRenderer::setBlend(SDL_Texture* t) {
+    if (SDL_SetTextureBlendMode(t, premultipliedBlend()) == 0) return;
+    if (!blendFallbackLogged_) {
+        blendFallbackLogged_ = true;
+        logWarning(std::string("renderer: no premultiplied blending (") + SDL_GetError() + "), edges blend darker");
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+}
+
 SDL_Texture* SdlRenderer::upload(const ImageData& px) {
-    if (px.width <= 0 || px.height <= 0 || px.rgba.size() < static_cast<size_t>(px.width) * px.height * 4) return nullptr;
+    if (!px.whole() || (px.channels != 4 && px.channels != 1)) return nullptr;
     SDL_Texture* t = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, px.width, px.height);
     if (!t) {
         logError("texture " + (px.sourcePath.empty() ? std::string("(generated)") : px.sourcePath) + " " +
             std::to_string(px.width) + "x" + std::to_string(px.height) + ": " + SDL_GetError());
         return nullptr;
     }
-    SDL_UpdateTexture(t, nullptr, px.rgba.data(), px.width * 4);
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    if (px.channels == 4) {
+        SDL_UpdateTexture(t, nullptr, px.rgba.data(), px.width * 4);
+    } else {
+        // A glyph page kept as one channel goes to the GPU as RGBA, expanded only for the upload.
+        const std::vector<unsigned char> expanded = px.expandedRgba();
+        SDL_UpdateTexture(t, nullptr, expanded.data(), px.width * 4);
+    }
+    setBlend(t);
     return t;
 }
 
@@ -127,13 +150,29 @@ void SdlRenderer::drawContext(const SDL_Rect& area, bool barsBeside) {
             tex = whiteTexture();
             if (!tex) return;
         }
-        SDL_RenderGeometry(sdl_, tex, reinterpret_cast<const SDL_Vertex*>(b.vertices.data()),
-                           static_cast<int>(b.vertices.size()), ctx.quadIndices(), b.quadCount() * 6);
+        const Vertex* v = b.image && b.smoothing ? insetRegions(b) : b.vertices.data();
+        SDL_RenderGeometry(sdl_, tex, reinterpret_cast<const SDL_Vertex*>(v), static_cast<int>(b.vertices.size()),
+                           ctx.quadIndices(), b.quadCount() * 6);
     };
     for (int i = 0; i < ctx.overlayFirst && i < ctx.batchCount; ++i) drawBatch(ctx.batches[i]);
     if (ctx.invert) invertArea(area);
     for (int i = ctx.overlayFirst; i < ctx.batchCount; ++i) drawBatch(ctx.batches[i]);
     sweepExpired();
+}
+
+const Vertex* SdlRenderer::insetRegions(const Batch& b) {
+    const ImageData& level = b.image->level(b.level);
+    if (level.width <= 0 || level.height <= 0) return b.vertices.data();
+    const float hu = 0.5f / level.width, hv = 0.5f / level.height;
+    inset_.assign(b.vertices.begin(), b.vertices.end());
+    for (size_t q = 0; q + 3 < inset_.size(); q += 4) {
+        Vertex* v = &inset_[q];  // top-left, top-right, bottom-left, bottom-right
+        const float du = std::min(hu, std::fabs(v[1].u - v[0].u) / 2), dv = std::min(hv, std::fabs(v[2].v - v[0].v) / 2);
+        const float su = v[1].u >= v[0].u ? du : -du, sv = v[2].v >= v[0].v ? dv : -dv;
+        v[0].u += su, v[2].u += su, v[1].u -= su, v[3].u -= su;
+        v[0].v += sv, v[1].v += sv, v[2].v -= sv, v[3].v -= sv;
+    }
+    return inset_.data();
 }
 
 void SdlRenderer::invertArea(const SDL_Rect& area) {

@@ -45,6 +45,16 @@ private:
     SDL_Texture* textureFor(const std::shared_ptr<ImageData>& image, int level);
     SDL_Texture* upload(const ImageData& pixels);
     SDL_Texture* whiteTexture();  // what plain quads are drawn with
+    // Texels and vertex colours are premultiplied: every texture blends so.
+    static SDL_BlendMode premultipliedBlend();
+    // Linear filtering reads the texels around each sample: at the edge of an atlas
+    // region it would mix in the region beside it (the black disc next to the white
+    // one showed as a dark line at the white disc's edge). The batch's vertices with
+    // each quad's texture coordinates drawn in by half a texel of the level drawn.
+    const Vertex* insetRegions(const Batch& batch);
+    std::vector<Vertex> inset_;
+    void setBlend(SDL_Texture* texture);
+    bool blendFallbackLogged_ = false;
     std::map<std::pair<uint64_t, int>, Cached> textures_;
     SDL_Texture* invertScratch_ = nullptr;   // CPU fallback of the invert pass
     SDL_Texture* white_ = nullptr;

@@ -147,6 +147,7 @@ void WindowLoop::draw(int steps) {
         renderer_.draw(*app_.stage, app_.nativeOverlay.get(), overlayScale(app_));
         frameLog_.drawEnds();
         renderer_.present();
+        frameLog_.presented();
     }
     frameLog_.afterFrames(app_, draw);
 }

@@ -1,39 +1,66 @@
 #include "WindowRenderer.h"
 
+#include <SDL_opengl.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <string>
 
+#include "RendererChoice.h"
 #include "SoftwareRenderer.h"
 #include "platform/Log.h"
 #include "platform/Stage.h"
 
 namespace platform {
 
+namespace {
+
+// The GL_RENDERER string of the context SDL's GL renderer just made current; "" for
+// another kind of renderer.
+std::string glRendererOf(const SDL_RendererInfo& info) {
+    if (std::strncmp(info.name, "opengl", 6) != 0) return "";
+    using GetString = const GLubyte*(APIENTRY*)(GLenum);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const GLubyte* s = getString ? getString(GL_RENDERER) : nullptr;
+    return s ? reinterpret_cast<const char*>(s) : "";
+}
+
+} // namespace
+
 WindowRenderer::WindowRenderer(SDL_Window* window) : window_(window) {
-    // Where no accelerated renderer exists the frames go to the window's surface. SDL
-    // would back that surface with a texture of a GL renderer of its own when it can
-    // make one (on X11, mesa's software GL): each frame then costs an upload and a GL
-    // draw on top of the copy. The window system's own buffer (X11's shared memory
-    // image) takes the pixels as they are. (The environment can still choose.)
+    // Where the CPU renderer draws, the frames go to the window's surface. SDL would
+    // back that surface with a texture of a GL renderer of its own when it can make
+    // one (on X11, mesa's software GL): each frame then costs an upload and a GL draw
+    // on top of the copy. The window system's own buffer (X11's shared memory image)
+    // takes the pixels as they are. (The environment can still choose.)
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
-    sdl_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
-    if (!sdl_) {
-        logWarning(std::string("no accelerated renderer (") + SDL_GetError() + "), using any renderer");
-        sdl_ = SDL_CreateRenderer(window, -1, 0);
-    }
-    if (!sdl_) {
-        logError(std::string("no renderer for the window: ") + SDL_GetError());
+    const char* hint = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    const std::string driver = hint ? hint : "";
+    RendererChoice choice;
+    if (cpuWithoutTrying(driver, hasGpuDevice(), choice)) {
+        log("renderer: " + choice.why);
+        software_ = true;
         return;
     }
+    sdl_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+    if (!sdl_) {
+        logWarning(std::string("no accelerated renderer (") + SDL_GetError() + "), trying any renderer");
+        sdl_ = SDL_CreateRenderer(window, -1, 0);
+    }
+    bool accelerated = false;
+    std::string name, gl;
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(sdl_, &info) == 0) {
-        log(std::string("renderer: ") + info.name);
-        if (info.flags & SDL_RENDERER_SOFTWARE) {
-            // SDL's software renderer draws to the window's surface; the CPU renderer
-            // does that faster itself.
-            software_ = true;
-            destroyRenderer();
-        }
+    if (sdl_ && SDL_GetRendererInfo(sdl_, &info) == 0) {
+        name = info.name;
+        accelerated = (info.flags & SDL_RENDERER_ACCELERATED) && !(info.flags & SDL_RENDERER_SOFTWARE);
+        gl = glRendererOf(info);
+    }
+    choice = chooseRenderer(driver, sdl_ != nullptr, accelerated, name, gl);
+    log("renderer: " + choice.why);
+    if (choice.onCpu) {
+        software_ = true;
+        destroyRenderer();
     }
 }
 
@@ -94,7 +121,7 @@ void WindowRenderer::draw(const Stage& stage, const Sprite* nativeOverlay, doubl
 }
 
 void WindowRenderer::drawOnCpu(const Stage& stage, const Sprite* nativeOverlay, double overlayScale) {
-    if (!cpu_) cpu_ = std::make_unique<SoftwareRenderer>(PixelWorkers::suitableThreads());
+    if (!cpu_) cpu_ = std::make_unique<SoftwareRenderer>();
     cpu_->drawFrame(stage, nativeOverlay, overlayScale);
     SDL_Surface* out = SDL_GetWindowSurface(window_);
     if (!out || cpu_->width() <= 0 || cpu_->height() <= 0) return;
@@ -126,10 +153,8 @@ void WindowRenderer::drawOnCpu(const Stage& stage, const Sprite* nativeOverlay, 
         if (bar.w > 0 && bar.h > 0) SDL_FillRect(out, &bar, black);
     if (SDL_MUSTLOCK(out)) SDL_LockSurface(out);
     const PixelTarget target{static_cast<unsigned char*>(out->pixels), out->pitch, out->w, out->h};
-    PixelWorkers& workers = cpu_->workers();
-    scaler_.prepare(w, h, RasterArea{area.x, area.y, area.w, area.h}, workers.threads() * 4);
-    const unsigned char* frame = cpu_->pixels().data();
-    workers.run(scaler_.bands(), [&](int band) { scaler_.scaleBand(band, frame, target, bgra); });
+    scaler_.prepare(w, h, RasterArea{area.x, area.y, area.w, area.h});
+    scaler_.scale(cpu_->pixels().data(), target, bgra);
     if (SDL_MUSTLOCK(out)) SDL_UnlockSurface(out);
 }
 

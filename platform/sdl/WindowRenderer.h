@@ -8,14 +8,16 @@ class SoftwareRenderer;
 
 // The renderer of the play window. The logical stage is scaled to fit the window
 // (letterboxed, centred). On an accelerated renderer the batches go to the GPU at
-// the window's size, and captures through a render target of the stage's size. On
-// SDL's software renderer (no GPU) the frame is drawn on the CPU at the stage's
-// size and scaled once into the window's surface; captures are that frame.
+// the window's size, and captures through a render target of the stage's size.
+// Where no GPU does the work (chooseRenderer: no accelerated renderer, or GL on a
+// software rasteriser) the frame is drawn on the CPU at the stage's size and
+// scaled once into the window's surface; captures are that frame.
 class WindowRenderer : public SdlRenderer {
 public:
     explicit WindowRenderer(SDL_Window* window);
     ~WindowRenderer() override;
     bool ok() const { return sdl_ != nullptr || software_; }
+    bool onCpu() const { return software_; }
     // draw, then present.
     void drawFrame(const Stage& stage, const Sprite* nativeOverlay, double overlayScale) override;
     // Draws the frame into the window's back buffer; present() shows it.

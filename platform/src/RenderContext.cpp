@@ -338,6 +338,18 @@ inline void putVertex(Vertex* v, float x, float y, uint32_t rgba, float u, float
     v->u = u;
     v->v = tv;
 }
+
+// A vertex colour: 0xRRGGBB at an alpha in [0, 1], premultiplied as the texels are,
+// as the bytes R, G, B, A in one word.
+inline uint32_t tint(unsigned color, double alpha) {
+    const unsigned a = alpha >= 1 ? 255u : static_cast<unsigned>(alpha * 255.0 + 0.5);
+    const auto times = [a](unsigned c) { return static_cast<uint8_t>(a == 255 ? c : (c * a + 127) / 255); };
+    const uint8_t rgba8[4] = {times((color >> 16) & 0xFF), times((color >> 8) & 0xFF), times(color & 0xFF),
+                              static_cast<uint8_t>(a)};
+    uint32_t rgba;
+    std::memcpy(&rgba, rgba8, 4);
+    return rgba;
+}
 } // namespace
 
 // emitQuad for an image's texture (checked this frame), into the image's cache.
@@ -371,12 +383,7 @@ void RenderContext::emitImage(const Image& img, const Texture& tex, double paren
         q.levelTex = ts.version;
         q.levelView = viewVersion_;
     }
-    const unsigned color = img.color;
-    const uint8_t rgba8[4] = {static_cast<uint8_t>(color >> 16), static_cast<uint8_t>(color >> 8),
-                              static_cast<uint8_t>(color),
-                              alpha >= 1 ? uint8_t{255} : static_cast<uint8_t>(alpha * 255.0 + 0.5)};
-    uint32_t rgba;
-    std::memcpy(&rgba, rgba8, 4);
+    const uint32_t rgba = tint(img.color, alpha);
     const float fx0 = static_cast<float>(x0), fy0 = static_cast<float>(y0), fx1 = static_cast<float>(x1),
                 fy1 = static_cast<float>(y1), fx2 = static_cast<float>(x2), fy2 = static_cast<float>(y2),
                 fx3 = static_cast<float>(x3), fy3 = static_cast<float>(y3);
@@ -488,13 +495,11 @@ void RenderContext::emitQuad(const std::shared_ptr<ImageData>& image, const Rect
         level = levelFor(m, w, h, region, lastLevels_);
     }
     Vertex* q = quadSlot(image, level, smoothing);
-    const uint8_t r = static_cast<uint8_t>(color >> 16), g = static_cast<uint8_t>(color >> 8),
-                  bl = static_cast<uint8_t>(color);
-    const uint8_t a = alpha >= 1 ? 255 : static_cast<uint8_t>(alpha * 255.0 + 0.5);
-    q[0] = Vertex{static_cast<float>(x0), static_cast<float>(y0), r, g, bl, a, u0, v0};
-    q[1] = Vertex{static_cast<float>(x1), static_cast<float>(y1), r, g, bl, a, u1, v0};
-    q[2] = Vertex{static_cast<float>(x2), static_cast<float>(y2), r, g, bl, a, u0, v1};
-    q[3] = Vertex{static_cast<float>(x3), static_cast<float>(y3), r, g, bl, a, u1, v1};
+    const uint32_t rgba = tint(color, alpha);
+    putVertex(q, static_cast<float>(x0), static_cast<float>(y0), rgba, u0, v0);
+    putVertex(q + 1, static_cast<float>(x1), static_cast<float>(y1), rgba, u1, v0);
+    putVertex(q + 2, static_cast<float>(x2), static_cast<float>(y2), rgba, u0, v1);
+    putVertex(q + 3, static_cast<float>(x3), static_cast<float>(y3), rgba, u1, v1);
     ++quadsDrawn;
     if (cache) {
         std::memcpy(cache->v, q, sizeof cache->v);

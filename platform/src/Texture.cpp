@@ -18,8 +18,10 @@ std::shared_ptr<ImageData> ImageData::filled(int w, int h, unsigned rgba) {
     img->width = std::max(0, w);
     img->height = std::max(0, h);
     img->rgba.resize(static_cast<size_t>(img->width) * img->height * 4);
-    const unsigned char px[4] = {static_cast<unsigned char>(rgba >> 24), static_cast<unsigned char>(rgba >> 16),
-                                 static_cast<unsigned char>(rgba >> 8), static_cast<unsigned char>(rgba)};
+    const unsigned a = rgba & 0xFF;
+    const auto premultiplied = [a](unsigned c) { return static_cast<unsigned char>((c * a + 127) / 255); };
+    const unsigned char px[4] = {premultiplied((rgba >> 24) & 0xFF), premultiplied((rgba >> 16) & 0xFF),
+                                 premultiplied((rgba >> 8) & 0xFF), static_cast<unsigned char>(a)};
     for (size_t i = 0; i < img->rgba.size(); i += 4) std::copy(px, px + 4, img->rgba.begin() + i);
     return img;
 }
@@ -37,39 +39,33 @@ int ImageData::levelCount() const {
     return n;
 }
 
+std::vector<unsigned char> ImageData::expandedRgba() const {
+    if (channels == 4 || !whole()) return rgba;
+    std::vector<unsigned char> out(static_cast<size_t>(width) * height * 4);
+    for (size_t i = 0, n = static_cast<size_t>(width) * height; i < n; ++i)
+        out[4 * i] = out[4 * i + 1] = out[4 * i + 2] = out[4 * i + 3] = rgba[i];
+    return out;
+}
+
 namespace {
-// Halves an image with a 2x2 box filter weighted by alpha (no dark fringes).
+// Halves an image with a 2x2 box filter (the colours premultiplied, so a plain average).
 std::shared_ptr<ImageData> halve(const ImageData& src) {
     auto dst = std::make_shared<ImageData>();
+    const int n = src.channels;
     dst->width = std::max(1, src.width / 2);
     dst->height = std::max(1, src.height / 2);
+    dst->channels = n;
     dst->sourcePath = src.sourcePath;
-    dst->rgba.resize(static_cast<size_t>(dst->width) * dst->height * 4);
-    if (src.rgba.size() < static_cast<size_t>(src.width) * src.height * 4) return dst;
-    const size_t stride = static_cast<size_t>(src.width) * 4;
-    const auto mix = [](const unsigned char* a, const unsigned char* b, const unsigned char* c, const unsigned char* d,
-                        unsigned char* q) {
-        const unsigned sa = a[3] + b[3] + c[3] + d[3];
-        if (sa == 4 * 255) {
-            for (int k = 0; k < 3; ++k) q[k] = static_cast<unsigned char>((a[k] + b[k] + c[k] + d[k] + 2) >> 2);
-            q[3] = 255;
-        } else if (sa == 0) {
-            q[0] = q[1] = q[2] = q[3] = 0;
-        } else {
-            for (int k = 0; k < 3; ++k) {
-                const unsigned sum = a[k] * a[3] + b[k] * b[3] + c[k] * c[3] + d[k] * d[3];
-                q[k] = static_cast<unsigned char>((sum + sa / 2) / sa);
-            }
-            q[3] = static_cast<unsigned char>((sa + 2) / 4);
-        }
-    };
-    const int pairs = src.width / 2;  // output columns with two source columns
+    dst->rgba.resize(dst->bytes());
+    if (!src.whole()) return dst;
+    const size_t stride = static_cast<size_t>(src.width) * n;
+    const int step = src.width >= 2 ? n : 0;  // a source one pixel wide: its pixel twice
     for (int y = 0; y < dst->height; ++y) {
         const unsigned char* r0 = src.rgba.data() + static_cast<size_t>(std::min(src.height - 1, 2 * y)) * stride;
         const unsigned char* r1 = src.rgba.data() + static_cast<size_t>(std::min(src.height - 1, 2 * y + 1)) * stride;
-        unsigned char* q = dst->rgba.data() + static_cast<size_t>(y) * dst->width * 4;
-        for (int x = 0; x < pairs; ++x, r0 += 8, r1 += 8, q += 4) mix(r0, r0 + 4, r1, r1 + 4, q);
-        if (pairs == 0) mix(r0, r0, r1, r1, q);  // a source one pixel wide
+        unsigned char* q = dst->rgba.data() + static_cast<size_t>(y) * dst->width * n;
+        for (int x = 0; x < dst->width; ++x, r0 += 2 * n, r1 += 2 * n, q += n)
+            for (int k = 0; k < n; ++k) q[k] = static_cast<unsigned char>((r0[k] + r0[k + step] + r1[k] + r1[k + step] + 2) >> 2);
     }
     return dst;
 }
@@ -97,8 +93,8 @@ std::vector<Span> spans(int from, int to) {
 } // namespace
 
 std::shared_ptr<ImageData> ImageData::scaledDown(int w, int h) const {
-    const bool whole = width > 0 && height > 0 && rgba.size() >= static_cast<size_t>(width) * height * 4;
-    auto dst = whole ? scaledDownPixels(rgba.data(), width, height, static_cast<size_t>(width) * 4, w, h)
+    const bool usable = channels == 4 && whole();
+    auto dst = usable ? scaledDownPixels(rgba.data(), width, height, static_cast<size_t>(width) * 4, w, h)
                      : scaledDownPixels(nullptr, 0, 0, 0, w, h);
     dst->sourcePath = sourcePath;
     return dst;
@@ -112,8 +108,8 @@ std::shared_ptr<ImageData> scaledDownPixels(const unsigned char* rgba, int width
     dst->rgba.resize(static_cast<size_t>(dst->width) * dst->height * 4);
     if (width <= 0 || height <= 0) return dst;
     const std::vector<Span> across = spans(width, dst->width), down = spans(height, dst->height);
-    // One output row at a time: the covered source rows, each first scaled across
-    // (colour premultiplied by alpha), summed by their weights.
+    // One output row at a time: the covered source rows, each first scaled across,
+    // summed by their weights (the colours premultiplied, so a plain average).
     std::vector<float> row(static_cast<size_t>(dst->width) * 4), sum(row.size());
     for (int y = 0; y < dst->height; ++y) {
         std::fill(sum.begin(), sum.end(), 0.0f);
@@ -122,33 +118,20 @@ std::shared_ptr<ImageData> scaledDownPixels(const unsigned char* rgba, int width
             const unsigned char* src = rgba + static_cast<size_t>(dy.first + static_cast<int>(k)) * pitch;
             for (int x = 0; x < dst->width; ++x) {
                 const Span& dx = across[static_cast<size_t>(x)];
-                float r = 0, g = 0, b = 0, a = 0;
+                float c[4] = {0, 0, 0, 0};
                 const unsigned char* p = src + static_cast<size_t>(dx.first) * 4;
                 for (float wx : dx.weights) {
-                    const float wa = wx * p[3];
-                    r += wa * p[0];
-                    g += wa * p[1];
-                    b += wa * p[2];
-                    a += wa;
+                    for (int i = 0; i < 4; ++i) c[i] += wx * p[i];
                     p += 4;
                 }
-                float* q = &row[static_cast<size_t>(x) * 4];
-                q[0] = r; q[1] = g; q[2] = b; q[3] = a;
+                std::copy(c, c + 4, &row[static_cast<size_t>(x) * 4]);
             }
             const float wy = dy.weights[k];
             for (size_t i = 0; i < sum.size(); ++i) sum[i] += wy * row[i];
         }
         unsigned char* out = &dst->rgba[static_cast<size_t>(y) * dst->width * 4];
-        for (int x = 0; x < dst->width; ++x) {
-            const float* q = &sum[static_cast<size_t>(x) * 4];
-            unsigned char* o = out + static_cast<size_t>(x) * 4;
-            if (q[3] <= 0) {
-                o[0] = o[1] = o[2] = o[3] = 0;
-                continue;
-            }
-            for (int c = 0; c < 3; ++c) o[c] = static_cast<unsigned char>(std::clamp(q[c] / q[3] + 0.5f, 0.0f, 255.0f));
-            o[3] = static_cast<unsigned char>(std::clamp(q[3] + 0.5f, 0.0f, 255.0f));
-        }
+        for (size_t i = 0; i < sum.size(); ++i)
+            out[i] = static_cast<unsigned char>(std::clamp(sum[i] + 0.5f, 0.0f, 255.0f));
     }
     return dst;
 }
@@ -161,13 +144,6 @@ const ImageData& ImageData::level(int k) const {
         levels_.push_back(halve(prev));
     }
     return *levels_[k - 1];
-}
-
-int ImageData::chooseLevel(double screenScale, int levelCount) {
-    if (levelCount <= 1 || screenScale >= 1) return 0;
-    if (!(screenScale > 0)) return levelCount - 1;
-    int k = static_cast<int>(std::floor(std::log2(1.0 / screenScale)));
-    return std::clamp(k, 0, levelCount - 1);
 }
 
 int ImageData::chooseLevelSquared(double s2, int levelCount) {

@@ -37,7 +37,7 @@ struct Case {
 
 }  // namespace
 
-TEST(ImageScaledDown, EachPixelIsTheAlphaWeightedAverageOfTheAreaItCovers) {
+TEST(ImageScaledDown, EachPixelIsThePremultipliedAverageOfTheAreaItCovers) {
     const Case cases[] = {
         {"halving: 2x2 blocks", 4, 2,
          {0x000000FF, 0x204060FF, 0xFFFFFFFF, 0xFFFFFFFF,
@@ -47,8 +47,10 @@ TEST(ImageScaledDown, EachPixelIsTheAlphaWeightedAverageOfTheAreaItCovers) {
          {0x1E1E1EFF, 0x969696FF}},
         {"one flat colour stays exactly that colour", 5, 3, std::vector<unsigned>(15, 0x3C7A11FF), 2, 2,
          std::vector<unsigned>(4, 0x3C7A11FF)},
-        {"a transparent pixel gives no colour, only less alpha", 2, 1, {0xFF000000, 0x0000FFFF}, 1, 1, {0x0000FF80}},
-        {"all transparent", 2, 2, std::vector<unsigned>(4, 0x12345600), 1, 1, {0x00000000}},
+        // premultiplied: blue at half alpha is (0, 0, 128, 128)
+        {"a transparent pixel halves colour and alpha alike", 2, 1, {0x00000000, 0x0000FFFF}, 1, 1, {0x00008080}},
+        {"all transparent", 2, 2, std::vector<unsigned>(4, 0x00000000), 1, 1, {0x00000000}},
+        {"half-transparent white stays white ink", 2, 1, {0x40404040, 0xC0C0C0C0}, 1, 1, {0x80808080}},
         {"down in one direction only", 1, 4, {0x000000FF, 0x000000FF, 0x808080FF, 0x808080FF}, 1, 2,
          {0x000000FF, 0x808080FF}},
     };
@@ -75,7 +77,7 @@ TEST(ImageScaledDown, NeverScalesUpAndKeepsTheSourceAndAFreshIdentity) {
     EXPECT_EQ(pixels(*tiny), std::vector<unsigned>{0xFF8000FF});
 }
 
-TEST(ImageLevels, EachLevelHalvesThePreviousWithAlphaWeightedTwoByTwoAverages) {
+TEST(ImageLevels, EachLevelHalvesThePreviousWithPremultipliedTwoByTwoAverages) {
     // Two rows: the first as given, the second the same unless said otherwise.
     auto twoRows = [](std::vector<unsigned> first, std::vector<unsigned> second = {}) {
         if (second.empty()) second = first;
@@ -92,8 +94,9 @@ TEST(ImageLevels, EachLevelHalvesThePreviousWithAlphaWeightedTwoByTwoAverages) {
     const Case cases[] = {
         {"opaque: the rounded mean", 32, 2, twoRows(with(teal, 0, 0x000000FF), teal), 16, 1,
          with(std::vector<unsigned>(16, 0x204060FF), 0, 0x183048FF)},  // (0 + 3 * 0x20 + 2) / 4, ...
-        {"a transparent pixel adds no colour, only less alpha", 32, 2, twoRows(with(blue, 1, 0xFF000000), blue), 16, 1,
-         with(std::vector<unsigned>(16, 0x0000FFFF), 0, 0x0000FFBF)},  // alpha (3 * 255 + 2) / 4
+        // premultiplied: a quarter transparent, blue and alpha both (3 * 255 + 2) / 4
+        {"a transparent pixel takes colour and alpha alike", 32, 2, twoRows(with(blue, 1, 0x00000000), blue), 16, 1,
+         with(std::vector<unsigned>(16, 0x0000FFFF), 0, 0x0000BFBF)},
         {"an odd last column is left out", 33, 2, twoRows(with(grey, 32, 0x000000FF)), 16, 1,
          std::vector<unsigned>(16, 0x808080FF)},
         {"two pixels wide", 2, 32, column, 1, 16, with(std::vector<unsigned>(16, 0x646464FF), 0, 0x4B4B4BFF)},

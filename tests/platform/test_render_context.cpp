@@ -41,8 +41,8 @@ TEST(RenderContext, OneBatchPerTextureRunTintInVertexColoursAndCulling) {
     EXPECT_EQ(ctx.batches[3].image, nullptr);
     EXPECT_EQ(ctx.quadsCulled, 1);
     EXPECT_EQ(ctx.quadsDrawn, 5);
-    const Vertex& v = ctx.batches[0].vertices[0];
-    EXPECT_EQ(v.r, 255);
+    const Vertex& v = ctx.batches[0].vertices[0];  // red at half alpha, premultiplied
+    EXPECT_EQ(v.r, 128);
     EXPECT_EQ(v.g, 0);
     EXPECT_EQ(v.a, 128);
     const Vertex& br = ctx.batches[0].vertices[7];  // second quad, bottom right
@@ -57,7 +57,7 @@ TEST(RenderContext, OneBatchPerTextureRunTintInVertexColoursAndCulling) {
 TEST(RenderContext, LevelOfDetailFollowsTheOnScreenSize) {
     EXPECT_EQ(ImageData::filled(1024, 1024, 0)->levelCount(), 7);  // 1024 .. 16
     struct Case { double scale; int level; } cases[] = {{2, 0}, {1, 0}, {0.6, 0}, {0.5, 1}, {0.3, 1}, {0.04, 4}, {0.001, 6}};
-    for (auto c : cases) EXPECT_EQ(ImageData::chooseLevel(c.scale, 7), c.level) << c.scale;
+    for (auto c : cases) EXPECT_EQ(ImageData::chooseLevelSquared(c.scale * c.scale, 7), c.level) << c.scale;
 
     auto disc = Texture::solid(1024, 1024, 0xFFFFFFFF);
     Stage stage(640, 960);

@@ -2,6 +2,7 @@
 // and the one scaling pass into a window's surface.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -34,11 +35,19 @@ Batch quad(double x, double y, double w, double h, double angle, uint8_t r, uint
 
 }  // namespace
 
-TEST(CpuRaster, QuadsCoverTheirPixelsAndBlendWithStraightAlpha) {
+TEST(CpuRaster, QuadsCoverTheirPixelsAndBlendWithPremultipliedAlpha) {
     auto halfGreen = std::make_shared<ImageData>();
     halfGreen->width = 2;
     halfGreen->height = 1;
-    halfGreen->rgba = {0, 255, 0, 128, 0, 0, 0, 0};  // left texel half green, right one transparent
+    halfGreen->rgba = {0, 128, 0, 128, 0, 0, 0, 0};  // left texel green at half alpha, right one transparent
+    auto whiteEdge = std::make_shared<ImageData>();  // a white disc's edge: white at 100 / 255
+    whiteEdge->width = whiteEdge->height = 1;
+    whiteEdge->rgba = {100, 100, 100, 100};
+    auto ink = std::make_shared<ImageData>();  // a glyph page kept as one channel: half ink, none
+    ink->width = 2;
+    ink->height = 1;
+    ink->channels = 1;
+    ink->rgba = {128, 0};
     struct Case {
         const char* what;
         Batch batch;
@@ -52,6 +61,15 @@ TEST(CpuRaster, QuadsCoverTheirPixelsAndBlendWithStraightAlpha) {
         {"texel times tint", quad(0, 0, 8, 8, 0, 255, 255, 255, 255, halfGreen), 1, 1, 127, 255, 127},
         {"tinted texel", quad(0, 0, 8, 8, 0, 0, 0, 0, 255, halfGreen), 1, 1, 127, 127, 127},
         {"transparent texel", quad(0, 0, 8, 8, 0, 0, 0, 0, 255, halfGreen), 6, 1, 255, 255, 255},
+        // tint at half alpha, premultiplied (128, 128, 128, 128): the texel becomes (0, 64, 0, 64),
+        // over white 0 + 255 * 191 / 255 = 191 and 64 + 191 = 255
+        {"half-transparent texel at half alpha", quad(0, 0, 8, 8, 0, 128, 128, 128, 128, halfGreen), 1, 1, 191, 255, 191},
+        {"white edge over white stays white", quad(0, 0, 8, 8, 0, 255, 255, 255, 255, whiteEdge), 3, 3, 255, 255, 255},
+        {"white edge at half alpha over white", quad(0, 0, 8, 8, 0, 128, 128, 128, 128, whiteEdge), 3, 3, 255, 255, 255},
+        {"white ink over white", quad(0, 0, 8, 8, 0, 255, 255, 255, 255, ink), 1, 1, 255, 255, 255},
+        // red ink at half cover: (128, 0, 0, 128) over white
+        {"red ink", quad(0, 0, 8, 8, 0, 255, 0, 0, 255, ink), 1, 1, 255, 127, 127},
+        {"no ink", quad(0, 0, 8, 8, 0, 0, 0, 0, 255, ink), 6, 1, 255, 255, 255},
         // a 6 px square turned 45 degrees about (8, 1): its far corner lies near (8, 9.5)
         {"rotated, inside", quad(8, 1, 6, 6, M_PI / 4, 0, 0, 255, 255), 8, 6, 0, 0, 255},
         {"rotated, bounding box corner", quad(8, 1, 6, 6, M_PI / 4, 0, 0, 255, 255), 4, 2, 255, 255, 255},
@@ -80,7 +98,9 @@ TEST(CpuRaster, ScalingIntoAWindowIsBilinearInTheWindowsByteOrderAndStaysInItsRe
     const std::vector<unsigned char> frame = {255, 0, 0, 255, 0, 0, 255, 255};
     for (bool bgra : {false, true}) {
         Canvas canvas(10, 4, 7);
-        scaleFrame(frame.data(), 2, 1, canvas.target(), RasterArea{1, 1, 8, 2}, bgra);
+        FrameScaler scaler;
+        scaler.prepare(2, 1, RasterArea{1, 1, 8, 2});
+        scaler.scale(frame.data(), canvas.target(), bgra);
         const int red = bgra ? 2 : 0, blue = bgra ? 0 : 2;
         for (int y = 1; y <= 2; ++y) {
             EXPECT_EQ(canvas.at(1, y)[red], 255) << bgra;
@@ -102,19 +122,46 @@ TEST(CpuRaster, ScalingIntoAWindowIsBilinearInTheWindowsByteOrderAndStaysInItsRe
     }
 }
 
-TEST(CpuRaster, ScalingInBandsGivesTheSamePixelsAsInOne) {
-    // An uneven frame scaled up and down, split into bands of unequal rows (more
-    // bands than some rectangles have rows).
-    struct Case { int sw, sh; RasterArea to; int bands; };
-    const Case cases[] = {{13, 9, {2, 1, 21, 15}, 4}, {13, 9, {0, 0, 7, 5}, 3}, {5, 3, {1, 2, 9, 2}, 6}, {1, 1, {0, 0, 4, 4}, 2}};
+TEST(CpuRaster, ScalingMapsPixelCentresOntoPixelCentresAndMixesTheTwoNearestOnEachAxis) {
+    // Uneven frames scaled up and down, some taller than the rows the scaler widens at
+    // a time, and one scaler kept across frames of other sizes, as the window keeps it.
+    struct Case { int sw, sh; RasterArea to; };
+    const Case cases[] = {{13, 9, {2, 1, 21, 15}}, {13, 9, {0, 0, 7, 5}}, {5, 3, {1, 2, 9, 70}},
+                          {1, 1, {0, 0, 4, 4}}, {4, 80, {3, 0, 17, 75}}};
+    FrameScaler scaler;
     for (const auto& c : cases) {
         std::vector<unsigned char> frame(static_cast<size_t>(c.sw) * c.sh * 4);
         for (size_t i = 0; i < frame.size(); ++i) frame[i] = static_cast<unsigned char>(i * 37 + i / 4 * 11);
-        Canvas whole(24, 18, 7), banded(24, 18, 7);
-        scaleFrame(frame.data(), c.sw, c.sh, whole.target(), c.to, true);
-        FrameScaler scaler;
-        scaler.prepare(c.sw, c.sh, c.to, c.bands);
-        for (int band = scaler.bands() - 1; band >= 0; --band) scaler.scaleBand(band, frame.data(), banded.target(), true);
-        EXPECT_TRUE(whole.px == banded.px) << c.sw << "x" << c.sh << " in " << c.bands << " bands";
+        Canvas out(24, 80, 7);
+        scaler.prepare(c.sw, c.sh, c.to);
+        scaler.scale(frame.data(), out.target(), false);
+        // Where output pixel i's centre falls in the source: (i + 0.5) * from / to - 0.5.
+        auto sample = [](int i, int from, int to, int& first, double& weight) {
+            const double s = std::clamp((i + 0.5) * from / to - 0.5, 0.0, double(from - 1));
+            first = std::min(static_cast<int>(s), std::max(from - 2, 0));
+            weight = from == 1 ? 0 : s - first;
+        };
+        for (int y = 0; y < 80; ++y)
+            for (int x = 0; x < 24; ++x) {
+                const unsigned char* p = out.at(x, y);
+                const bool inside = x >= c.to.x && x < c.to.x + c.to.w && y >= c.to.y && y < c.to.y + c.to.h;
+                if (!inside) {
+                    ASSERT_EQ(p[0], 7) << "outside the rectangle, " << x << "," << y;
+                    continue;
+                }
+                int fx, fy;
+                double wx, wy;
+                sample(x - c.to.x, c.sw, c.to.w, fx, wx);
+                sample(y - c.to.y, c.sh, c.to.h, fy, wy);
+                const int nx = c.sw > 1 ? 1 : 0, ny = c.sh > 1 ? 1 : 0;
+                for (int ch = 0; ch < 3; ++ch) {
+                    auto at = [&](int sx, int sy) { return double(frame[(static_cast<size_t>(sy) * c.sw + sx) * 4 + ch]); };
+                    const double top = at(fx, fy) * (1 - wx) + at(fx + nx, fy) * wx;
+                    const double bottom = at(fx, fy + ny) * (1 - wx) + at(fx + nx, fy + ny) * wx;
+                    ASSERT_NEAR(p[ch], top * (1 - wy) + bottom * wy, 3.0)
+                        << c.sw << "x" << c.sh << " to " << c.to.w << "x" << c.to.h << " at " << x << "," << y;
+                }
+                ASSERT_EQ(p[3], 255);
+            }
     }
 }

@@ -1,12 +1,17 @@
-// A frame of the game captured on the accelerated renderer and on the CPU renderer
-// looks the same. Needs a display with GL (for example under xvfb-run, where mesa's
-// llvmpipe draws); skipped without one. Each test keeps the GL driver loaded to the
-// end, so LeakSanitizer still sees what the driver points to once SDL's video is quit.
+// A frame of the game captured on the GPU renderer and on the CPU renderer looks the
+// same. Needs a display with GL (for example under xvfb-run, where mesa's llvmpipe
+// draws: SDL_RENDER_DRIVER=opengl, set here, makes the window take it); skipped
+// without one. Each test keeps the GL driver loaded to the end, so LeakSanitizer
+// still sees what the driver points to once SDL's video is quit.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "../../platform/sdl/WindowRenderer.h"
 #include "KeepLoaded.h"
@@ -43,6 +48,12 @@ Difference compare(const platform::ImageData& a, const platform::ImageData& b) {
     return d;
 }
 
+// The window's renderer on GL even where GL is a software rasteriser, while it lives.
+struct ForceGl {
+    ForceGl() { SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "opengl", SDL_HINT_OVERRIDE); }
+    ~ForceGl() { SDL_ResetHint(SDL_HINT_RENDER_DRIVER); }
+};
+
 }  // namespace
 
 TEST(GlAndSoftware, TheSameFrameCapturedOnBothLooksTheSame) {
@@ -56,6 +67,7 @@ TEST(GlAndSoftware, TheSameFrameCapturedOnBothLooksTheSame) {
         GTEST_SKIP() << "no window: " << SDL_GetError();
     }
     {
+        ForceGl force;
         auto gl = std::make_unique<platform::WindowRenderer>(window);
         sdl_test::keepLoadedLibrariesToTheEnd();
         SDL_RendererInfo info{};
@@ -109,6 +121,7 @@ TEST(GlAndSoftware, PlainQuadsKeepTheirColourAndTheBarsBesideTheStageAreBlack) {
         SDL_Window* window = SDL_CreateWindow("gl", 0, 0, c.w, c.h, SDL_WINDOW_HIDDEN);
         ASSERT_TRUE(window) << SDL_GetError();
         {
+            ForceGl force;
             platform::WindowRenderer gl(window);
             sdl_test::keepLoadedLibrariesToTheEnd();
             SDL_RendererInfo info{};
@@ -141,6 +154,126 @@ TEST(GlAndSoftware, PlainQuadsKeepTheirColourAndTheBarsBesideTheStageAreBlack) {
             EXPECT_NEAR(blended[1], 64, 1) << c.w;
             EXPECT_NEAR(blended[2], 64, 1) << c.w;
         }
+        SDL_DestroyWindow(window);
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+TEST(GlAndSoftware, HalfTransparentTexelsAndWhiteEdgesOnWhiteBlendAlikeOnBoth) {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) GTEST_SKIP() << "no display: run under xvfb-run to draw with GL";
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_OVERRIDE);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no X11 video: " << SDL_GetError();
+    // A white stage; on it a 64 x 32 texture drawn smoothly at 2.5 times its size: on
+    // the left a white disc that fades out to transparency, with an opaque black block
+    // beside it in the same image (as the circle atlas has its black disc beside the
+    // white one); on the right green at half alpha, tinted at half alpha again.
+    auto image = std::make_shared<platform::ImageData>();
+    image->width = 64;
+    image->height = 32;
+    image->rgba.resize(64 * 32 * 4);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 64; ++x) {
+            unsigned char* p = &image->rgba[(static_cast<size_t>(y) * 64 + x) * 4];
+            const double d = std::hypot(x + 0.5 - 16, y + 0.5 - 16);
+            if (x < 32) {
+                const auto a = static_cast<unsigned char>(std::clamp((15.5 - d) / 3.0, 0.0, 1.0) * 255);
+                p[0] = p[1] = p[2] = p[3] = a;  // white, premultiplied
+            } else if (x < 48) {
+                p[3] = 255;  // black block
+            } else {
+                p[1] = 128, p[3] = 128;  // green at half alpha, premultiplied
+            }
+        }
+    auto disc = platform::Image::create(platform::Texture::fromRegion(image, {0, 0, 32, 32}));
+    disc->setScale(2.5);
+    disc->x = 10;
+    disc->y = 10;
+    auto green = platform::Image::create(platform::Texture::fromRegion(image, {48, 0, 16, 32}));
+    green->setScale(2.5);
+    green->x = 120;
+    green->y = 10;
+    green->alpha = 0.5;
+    platform::Stage stage(200, 100);
+    stage.color = 0xFFFFFF;
+    stage.addChild(disc);
+    stage.addChild(green);
+    SDL_Window* window = SDL_CreateWindow("gl", 0, 0, 200, 100, SDL_WINDOW_HIDDEN);
+    ASSERT_TRUE(window) << SDL_GetError();
+    {
+        ForceGl force;
+        platform::WindowRenderer gl(window);
+        sdl_test::keepLoadedLibrariesToTheEnd();
+        if (gl.onCpu() || !gl.sdlRenderer()) {
+            SDL_DestroyWindow(window);
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            GTEST_SKIP() << "no GL renderer on this display";
+        }
+        auto onGl = gl.capture(stage, nullptr, 1);
+        auto onCpu = platform::makeSoftwareRenderer()->capture(stage, nullptr, 1);
+        ASSERT_TRUE(onGl && onCpu);
+        auto at = [](const platform::ImageData& img, int x, int y) {
+            return &img.rgba[(static_cast<size_t>(y) * img.width + x) * 4];
+        };
+        // The white disc on white: white everywhere, its edge and the side by the black block too.
+        int darkest = 255;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 100; ++x)
+                for (int c = 0; c < 3; ++c) darkest = std::min<int>(darkest, at(*onGl, x, y)[c]);
+        EXPECT_GE(darkest, 250) << "the darkest pixel of the white disc on GL";
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 100; ++x) ASSERT_EQ(at(*onCpu, x, y)[0], 255) << "on the CPU at " << x << "," << y;
+        // Green at half alpha, at half alpha again: (0, 64, 0, 64) over white is (191, 255, 191).
+        for (const platform::ImageData* img : {onGl.get(), onCpu.get()}) {
+            const unsigned char* p = at(*img, 140, 50);
+            EXPECT_NEAR(p[0], 191, 2) << (img == onGl.get() ? "GL" : "CPU");
+            EXPECT_NEAR(p[1], 255, 2) << (img == onGl.get() ? "GL" : "CPU");
+            EXPECT_NEAR(p[2], 191, 2) << (img == onGl.get() ? "GL" : "CPU");
+        }
+    }
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+TEST(WindowRendererOnADisplay, SdlRenderDriverChoosesEitherRendererAndTheCpusFrameReachesTheWindow) {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) GTEST_SKIP() << "no display";
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_OVERRIDE);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no X11 video: " << SDL_GetError();
+    platform::Stage stage(32, 32);
+    stage.color = 0x336699;
+    // "": the window's own choice (where GL is mesa's llvmpipe or no GPU device exists, the CPU).
+    for (const char* driver : {"software", "opengl", ""}) {
+        SDL_Window* window = SDL_CreateWindow("choice", 0, 0, 64, 64, SDL_WINDOW_HIDDEN);
+        ASSERT_TRUE(window) << SDL_GetError();
+        if (*driver) SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, driver, SDL_HINT_OVERRIDE);
+        {
+            platform::WindowRenderer r(window);
+            sdl_test::keepLoadedLibrariesToTheEnd();
+            ASSERT_TRUE(r.ok()) << driver;
+            if (std::string(driver) == "software") EXPECT_TRUE(r.onCpu());
+            else if (std::string(driver) == "opengl" && r.onCpu()) std::printf("no GL renderer on this display\n");
+            r.drawFrame(stage, nullptr, 1);
+            auto img = r.capture(stage, nullptr, 1);
+            ASSERT_TRUE(img) << driver;
+            EXPECT_EQ(img->rgba[0], 0x33) << driver;
+            EXPECT_EQ(img->rgba[2], 0x99) << driver;
+            if (r.onCpu()) {
+                // the frame, scaled to the window, is in the window's surface
+                SDL_Surface* surface = SDL_GetWindowSurface(window);
+                ASSERT_TRUE(surface) << driver << ": " << SDL_GetError();
+                Uint8 red = 0, green = 0, blue = 0;
+                const auto* row = static_cast<const Uint8*>(surface->pixels) + static_cast<size_t>(surface->h / 2) * surface->pitch;
+                Uint32 pixel = 0;
+                std::memcpy(&pixel, row + static_cast<size_t>(surface->w / 2) * surface->format->BytesPerPixel,
+                            surface->format->BytesPerPixel);
+                SDL_GetRGB(pixel, surface->format, &red, &green, &blue);
+                EXPECT_EQ(red, 0x33) << driver;
+                EXPECT_EQ(green, 0x66) << driver;
+                EXPECT_EQ(blue, 0x99) << driver;
+            }
+        }
+        SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
         SDL_DestroyWindow(window);
     }
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -26,7 +26,7 @@ TEST(ImagePreloader, LoadersTakeEachDecodedImageOnceAndFallBackToDecodingThemsel
     auto b = ImageData::loadPng(dir.file("b.png"));  // another spelling of the same file
     ASSERT_TRUE(b);
     EXPECT_EQ(b->width, 8);
-    EXPECT_EQ(b->rgba[1], 0xFF);
+    EXPECT_EQ(b->rgba[1], 0x80);  // green at half alpha, premultiplied
     EXPECT_EQ(b->rgba[3], 0x80);
     auto a = t.app.preloader()->take(dir.file("a.png"));
     ASSERT_TRUE(a);

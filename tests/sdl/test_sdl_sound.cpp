@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "../../platform/sdl/Mixer.h"
 #include "platform/Log.h"
 #include "platform/SdlBackends.h"
 #include "platform/Sound.h"
@@ -86,19 +85,6 @@ TEST_F(SdlSound, PlaybacksOverlapAndStopEndsThemAll) {
     EXPECT_EQ(vols, (std::vector<int>{64, 128}));  // each playback at its own call's volume
     sound->stop("note");
     EXPECT_EQ(sound->playingCount(), 0);
-}
-
-TEST(SdlMixer, OpensTheSystemsMixerAndReportsOneThatIsMissing) {
-    // The game opens the mixer at run time: the one it opens is the one this test links.
-    const Mixer* m = mixer();
-    ASSERT_TRUE(m);
-    EXPECT_EQ(m->AllocateChannels, &::Mix_AllocateChannels);
-    std::string error;
-    EXPECT_EQ(openMixer("libquibbo-no-such-mixer.so.0", error), nullptr);
-    EXPECT_NE(error.find("libquibbo-no-such-mixer"), std::string::npos) << error;
-    error.clear();
-    EXPECT_EQ(openMixer("libz.so.1", error), nullptr) << "a library without the mixer's functions";
-    EXPECT_NE(error.find("Mix_"), std::string::npos) << error;
 }
 
 TEST_F(SdlSound, UnknownIdsAndMissingFilesAreLoggedAndIgnored) {

@@ -3,7 +3,11 @@
 
 #include <cstdio>
 
+#include <SDL.h>
+#include <SDL_image.h>
+
 #include "../../platform/sdl/SoftwareRenderer.h"
+#include "platform/BitmapFont.h"
 #include "platform/Filter.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
@@ -165,7 +169,7 @@ TEST(SoftwareRendererLevels, ChoiceIsTheLevelNearestAboveTheScreenSize) {
         {40.0 / 1024, 7, 4}, {0.001, 7, 6}, {0.001, 1, 0},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ImageData::chooseLevel(c.scale, c.levels), c.want) << c.scale << " of " << c.levels;
+        EXPECT_EQ(ImageData::chooseLevelSquared(c.scale * c.scale, c.levels), c.want) << c.scale << " of " << c.levels;
 }
 
 TEST(PngFiles, SaveAndLoadKeepThePixels) {
@@ -195,42 +199,57 @@ TEST(PngFiles, AMissingOrBrokenFileIsLoggedWithItsPath) {
     std::remove(broken.c_str());
 }
 
-TEST(SoftwareRendererThreads, BandsOnSeveralThreadsDrawTheSameFrameAsOne) {
-    // Overlapping, rotated, tinted and half-transparent images across the band seams,
-    // a large texture drawn small (its levels are made during the first draw), the
-    // inverting pass and an overlay.
-    auto stage = std::make_shared<Stage>(97, 131);
-    auto world = Sprite::create();
-    stage->addChild(world);
-    auto gradient = std::make_shared<ImageData>();
-    gradient->width = gradient->height = 256;
-    gradient->rgba.resize(256 * 256 * 4);
-    for (int y = 0; y < 256; ++y)
-        for (int x = 0; x < 256; ++x) {
-            unsigned char* p = &gradient->rgba[(static_cast<size_t>(y) * 256 + x) * 4];
-            p[0] = static_cast<unsigned char>(x), p[1] = static_cast<unsigned char>(y);
-            p[2] = static_cast<unsigned char>(x ^ y), p[3] = static_cast<unsigned char>((x + y) / 2);
-        }
-    auto texture = Texture::fromImage(gradient);
-    for (int i = 0; i < 12; ++i) {
-        auto img = Image::create(texture);
-        img->alignPivotCenter();
-        img->x = 8 + i * 7;
-        img->y = 5 + i * 11;
-        img->setScale(0.05 + 0.06 * i);
-        img->rotation = 0.4 * i;
-        img->color = i % 2 ? 0xFFFFFF : 0x80C040;
-        img->alpha = i % 3 ? 1.0 : 0.6;
-        world->addChild(img);
+TEST(PngFiles, FilesHoldStraightAlphaTheLoaderKeepsItPremultipliedAndWhiteInkAsOneChannel) {
+    struct Case {
+        const char* what;
+        std::vector<unsigned char> file;    // two texels, R G B A, as the file holds them
+        int channels;
+        std::vector<unsigned char> loaded;  // as the loader keeps them
+    } cases[] = {
+        {"white ink", {255, 255, 255, 128, 255, 255, 255, 0}, 1, {128, 0}},
+        {"white ink, fully inked and blank", {255, 255, 255, 255, 0, 0, 0, 0}, 1, {255, 0}},
+        {"green at half alpha", {0, 255, 0, 128, 0, 0, 0, 0}, 4, {0, 128, 0, 128, 0, 0, 0, 0}},
+        {"ink beside an opaque colour", {255, 255, 255, 128, 0x33, 0x66, 0x99, 255}, 4,
+         {128, 128, 128, 128, 0x33, 0x66, 0x99, 255}},
+    };
+    const std::string path = ::testing::TempDir() + "quibbo_png_alpha.png";
+    for (auto& c : cases) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(c.file.data(), 2, 1, 32, 8, SDL_PIXELFORMAT_RGBA32);
+        ASSERT_TRUE(s);
+        ASSERT_EQ(IMG_SavePNG(s, path.c_str()), 0) << IMG_GetError();
+        SDL_FreeSurface(s);
+        auto img = ImageData::loadPng(path);
+        ASSERT_TRUE(img) << c.what;
+        EXPECT_EQ(img->channels, c.channels) << c.what;
+        EXPECT_EQ(img->rgba, c.loaded) << c.what;
+        EXPECT_EQ(img->expandedRgba().size(), 8u) << c.what;
+        // Saved again, the file holds straight alpha as it did.
+        ASSERT_TRUE(savePng(*img, path));
+        SDL_Surface* back = IMG_Load(path.c_str());
+        ASSERT_TRUE(back);
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(back, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(back);
+        ASSERT_TRUE(rgba);
+        const auto* px = static_cast<const unsigned char*>(rgba->pixels);
+        for (int i = 0; i < 8; ++i)
+            if (c.file[i | 3] != 0) {
+                EXPECT_EQ(px[i], c.file[i]) << c.what << ", byte " << i;
+            }
+        SDL_FreeSurface(rgba);
     }
-    world->filter = ColorMatrixFilter::inverting();
-    auto overlay = Sprite::create();
-    auto band = Quad::create(194, 6, 0x00FF00);
-    band->y = 120;
-    overlay->addChild(band);
+    std::remove(path.c_str());
+}
 
-    auto one = SoftwareRenderer(1).capture(*stage, overlay.get(), 0.5);
-    auto several = SoftwareRenderer(4).capture(*stage, overlay.get(), 0.5);
-    ASSERT_TRUE(one && several);
-    EXPECT_TRUE(one->rgba == several->rgba);
+TEST(PngFiles, EveryFontPageIsKeptAtOneBytePerTexel) {
+    for (const char* name : {"latin", "cyrillic", "japanese", "korean", "chinese"}) {
+        auto font = BitmapFont::load(assetPath(std::string("fonts/moonflower_") + name + ".fnt"));
+        ASSERT_TRUE(font && font->page) << name;
+        const ImageData& page = *font->page;
+        EXPECT_EQ(page.channels, 1) << name;
+        EXPECT_EQ(page.rgba.size(), static_cast<size_t>(page.width) * page.height) << name;
+        // its levels too
+        const ImageData& smaller = page.level(2);
+        EXPECT_EQ(smaller.channels, 1) << name;
+        EXPECT_EQ(smaller.rgba.size(), static_cast<size_t>(smaller.width) * smaller.height) << name;
+    }
 }

@@ -32,7 +32,7 @@
 //
 // Level of detail: ImageData::level(k) is the image halved k times (k = 0 is the
 // image itself). For each quad the context finds the level nearest above its
-// on-screen size (ImageData::chooseLevel); consecutive quads of one image stay in
+// on-screen size (ImageData::chooseLevelSquared); consecutive quads of one image stay in
 // one batch (one texture, one batch) whose `level` is the finest any of its quads
 // needs, so the largest quad of a run is never drawn from too small a level.
 // A backend keeps one texture per (ImageData::uid, level) and may drop textures
@@ -53,7 +53,7 @@ class Stage;
 
 struct Vertex {
     float x, y;            // position in output pixels
-    uint8_t r, g, b, a;    // tint (colour * alpha), straight alpha
+    uint8_t r, g, b, a;    // tint: colour times alpha (premultiplied, as the texels), alpha
     float u, v;            // texture coordinates in [0, 1] over the whole image
 };
 static_assert(sizeof(Vertex) == 20, "Vertex must match SDL_Vertex");

@@ -10,24 +10,36 @@
 
 namespace platform {
 
-// Pixels of one loaded image (RGBA8, premultiplied is not assumed). Kept so a
+// Pixels of one loaded image, with premultiplied alpha (each colour channel already
+// multiplied by the alpha, so that filtering and blending mix colours by how much of
+// them there is: no dark fringe where a texel meets a transparent one). Kept so a
 // lost device can reload textures and the CPU paths (capture, software filter) can read them.
 struct ImageData {
     ImageData() = default;
     // A copy is a new image (its own uid, no levels yet).
-    ImageData(const ImageData& o) : width(o.width), height(o.height), rgba(o.rgba), sourcePath(o.sourcePath) {}
+    ImageData(const ImageData& o)
+        : width(o.width), height(o.height), channels(o.channels), rgba(o.rgba), sourcePath(o.sourcePath) {}
     ImageData& operator=(const ImageData& o) {
-        width = o.width; height = o.height; rgba = o.rgba; sourcePath = o.sourcePath;
+        width = o.width; height = o.height; channels = o.channels; rgba = o.rgba; sourcePath = o.sourcePath;
         uid = newUid(); levels_.clear(); levelCount_ = -1;
         return *this;
     }
     int width = 0;
     int height = 0;
-    std::vector<unsigned char> rgba;  // width * height * 4
+    // Bytes per texel in rgba: 4 (R, G, B, A) or 1, for an image that is white ink
+    // on transparency (a glyph page, kept so by the PNG loader): the byte is the
+    // alpha, the colour white, so the texel is (a, a, a, a). Renderers that upload
+    // expand such an image.
+    int channels = 4;
+    std::vector<unsigned char> rgba;  // width * height * channels
     std::string sourcePath;           // file it came from ("" for generated)
+    bool whole() const { return width > 0 && height > 0 && rgba.size() >= bytes(); }
+    size_t bytes() const { return static_cast<size_t>(width) * height * channels; }
+    // The texels as R, G, B, A (premultiplied): rgba itself, or a 1-channel image expanded.
+    std::vector<unsigned char> expandedRgba() const;
     // Loads a PNG; on failure logs "<path>: <reason>" and returns nullptr.
     static std::shared_ptr<ImageData> loadPng(const std::string& path);
-    // An image of w x h filled with one colour (0xRRGGBBAA).
+    // An image of w x h filled with one colour (0xRRGGBBAA, straight alpha).
     static std::shared_ptr<ImageData> filled(int w, int h, unsigned rgba);
 
     // Unique per ImageData object (backends key their texture caches by it).
@@ -35,8 +47,10 @@ struct ImageData {
     static uint64_t newUid();
 
     // Levels of detail: level(0) is this image; level(k) is it halved k times
-    // (2x2 box filter, each side floor(previous / 2), at least 1), made on first use
-    // and kept. Levels go down while the longer side stays >= 16 px.
+    // (2x2 box filter, each side floor(previous / 2), at least 1, as many channels),
+    // made on first use and kept. Levels go down while the longer side stays >= 16 px.
+    // Only one thread at a time may ask for levels not made yet (the renderers draw
+    // on the main thread; a loader makes them before it hands the image over).
     // Changing width, height or rgba after a level was made requires clearLevels().
     int levelCount() const;
     const ImageData& level(int k) const;   // k clamped to [0, levelCount() - 1]
@@ -45,12 +59,11 @@ struct ImageData {
         levelCount_ = -1;
     }
     // This image scaled down to w x h (each at most the image's side, at least 1):
-    // every pixel the average of the area it covers, weighted by alpha.
+    // every pixel the average of the area it covers. A 4-channel image only.
     std::shared_ptr<ImageData> scaledDown(int w, int h) const;
-    // The level nearest above an on-screen scale (output pixels per image pixel):
-    // the largest k with 2^-k >= screenScale, at most levelCount - 1.
-    static int chooseLevel(double screenScale, int levelCount);
-    // The same from the squared scale (no square root or logarithm on the hot path).
+    // The level nearest above an on-screen scale given squared (output pixels per
+    // image pixel, squared; no square root or logarithm on the hot path): the largest
+    // k with 4^-k >= screenScale2, at most levelCount - 1.
     static int chooseLevelSquared(double screenScale2, int levelCount);
 
 private:
@@ -95,8 +108,8 @@ private:
 
 using TexturePtr = std::shared_ptr<Texture>;
 
-// An image of width x height pixels (RGBA8, rows `pitch` bytes apart) scaled down to
-// w x h, as ImageData::scaledDown does.
+// An image of width x height pixels (RGBA8, premultiplied, rows `pitch` bytes apart)
+// scaled down to w x h, as ImageData::scaledDown does.
 std::shared_ptr<ImageData> scaledDownPixels(const unsigned char* rgba, int width, int height, size_t pitch, int w,
                                             int h);
 
