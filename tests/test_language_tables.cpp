@@ -6,13 +6,18 @@
 #include <algorithm>
 #include <cctype>
 #include <array>
+#include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "LanguageCode.h"
 #include "TextJoins.h"
 #include "Utf16.h"
+#include "platform/BitmapFont.h"
+#include "platform/Texture.h"
 #include "texte_languages/LanguageFields.h"
 #include "texte_languages/LanguageTable.h"
 
@@ -59,6 +64,42 @@ bool endsWith(std::string_view s, std::string_view end) {
 }
 
 bool isAchievementField(std::string_view name) { return name.rfind("erfolg_", 0) == 0 && name != "erfolg_label"; }
+
+// The font the game registers for a language, as shipped in assets/ (loaded once).
+const platform::BitmapFont* shippedFontOf(std::string_view code) {
+    static std::map<std::string, std::shared_ptr<platform::BitmapFont>> loaded;
+    const std::string key(code);
+    auto it = loaded.find(key);
+    if (it == loaded.end()) it = loaded.emplace(key, platform::BitmapFont::load(platform::assetPath(fontXmlFor(key)))).first;
+    return it->second.get();
+}
+
+// Whether the font draws the character: a blank advances the pen, anything
+// else leaves some ink inside its glyph's box on the page.
+bool fontDraws(const platform::BitmapFont& font, char32_t cp) {
+    const auto it = font.glyphs.find(static_cast<int>(cp));
+    if (it == font.glyphs.end()) return false;
+    const platform::Glyph& g = it->second;
+    if (cp == U' ' || cp == U'\u00A0' || cp == U'\u3000') return g.xAdvance > 0;
+    if (!font.page) return false;
+    const platform::ImageData& page = *font.page;
+    const int x0 = static_cast<int>(g.region.x), y0 = static_cast<int>(g.region.y);
+    const int x1 = std::min(page.width, static_cast<int>(g.region.x + g.region.width));
+    const int y1 = std::min(page.height, static_cast<int>(g.region.y + g.region.height));
+    for (int y = std::max(0, y0); y < y1; ++y)
+        for (int x = std::max(0, x0); x < x1; ++x)
+            if (page.rgba[(static_cast<std::size_t>(y) * page.width + x) * 4 + 3] != 0) return true;
+    return false;
+}
+
+// The letters of a CJK language's own script: kana and ideographs for
+// Japanese, Hangul syllables for Korean, ideographs for Chinese.
+bool ownScriptLetter(std::string_view code, char32_t cp) {
+    const bool ideograph = cp >= 0x4E00 && cp <= 0x9FFF;
+    if (code == "ja") return ideograph || (cp >= 0x3041 && cp <= 0x30FF);
+    if (code == "ko") return cp >= 0xAC00 && cp <= 0xD7A3;
+    return ideograph;
+}
 
 class LanguageTableTest : public ::testing::TestWithParam<std::string_view> {
 protected:
@@ -420,10 +461,17 @@ TEST_P(LanguageTableTest, GameAndStudioNamesStandWhereTheyBelong) {
 
 TEST_P(LanguageTableTest, CharactersAreThoseTheFontDraws) {
     // Beyond printable ASCII and the line break, each Latin or Cyrillic table
-    // uses only these characters; the CJK tables are checked against their fonts.
+    // uses only these characters; a CJK table, beyond its script's letters,
+    // only these marks, and every character of it, ASCII included, is one its
+    // shipped font draws.
     static const std::array<std::u32string_view, 12> extra = {
-        U"ÄÖÜäöüß…\u00AD", U"…", U"ÁÉáéíñóú¡¿", U"ÀÇÈÉàçèéêîôùûœ°", U"Èàèéìù\u00AD", U"", U"", U"é–\u00AD", U"ÉÍÓàáâãçéêíóôõú°–\u00A0", U"°…\u00AD", U"ÇÖÜâçöüĞğİıŞş", U""};
-    if (code == "ja" || code == "ko" || code == "zh") GTEST_SKIP() << "checked against the font's glyphs";
+        U"ÄÖÜäöüß…\u00AD", U"…", U"ÁÉáéíñóú¡¿", U"ÀÇÈÉàçèéêîôùûœ°", U"Èàèéìù\u00AD", U"…\u3000、。！－：？",
+        U"–", U"é–\u00AD", U"ÉÍÓàáâãçéêíóôõú°–\u00A0", U"°…\u00AD", U"ÇÖÜâçöüĞğİıŞş", U"—…。！，？"};
+    const bool cjk = code == "ja" || code == "ko" || code == "zh";
+    const platform::BitmapFont* font = cjk ? shippedFontOf(code) : nullptr;
+    if (cjk) {
+        ASSERT_TRUE(font) << code << ": " << fontXmlFor(std::string(code)) << " does not load";
+    }
     const std::u32string_view allowed = extra[column(code)];
     for (std::string_view name : kLanguageFieldNames) {
         const std::string value = field(name);
@@ -432,8 +480,13 @@ TEST_P(LanguageTableTest, CharactersAreThoseTheFontDraws) {
             const char32_t cp = nextCodePoint(value, pos);
             const bool ascii = cp == U'\n' || (cp >= 0x20 && cp < 0x7F);
             const bool cyrillic = code == "ru" && cp >= 0x0400 && cp <= 0x04FF;
-            EXPECT_TRUE(ascii || cyrillic || allowed.find(cp) != std::u32string_view::npos)
+            const bool letter = cjk && ownScriptLetter(code, cp);
+            EXPECT_TRUE(ascii || cyrillic || letter || allowed.find(cp) != std::u32string_view::npos)
                 << code << ": " << name << " has U+" << std::hex << static_cast<unsigned>(cp) << " in \"" << value << "\"";
+            if (font && cp != U'\n') {
+                EXPECT_TRUE(fontDraws(*font, cp)) << code << ": " << fontXmlFor(std::string(code)) << " draws no U+" << std::hex
+                                                  << static_cast<unsigned>(cp) << " of " << name << "; run scripts/assets fonts";
+            }
         }
     }
 }

@@ -165,10 +165,10 @@ TEST(Statistik, DamagedRecordIsKeptAsideAndEachBadKeyFallsBack) {
         EXPECT_EQ(t.store.keptAside[0].text, c.text) << c.name;
         EXPECT_EQ(t.store.keptAside[0].store, "statistics") << c.name;
         EXPECT_TRUE(log.contains("statistics:")) << c.name;
-        // the repaired record is stored and reads back sound
+        // the repaired record, as the game now holds it, is stored and reads back sound
         json j = storedRecord(t);
         ASSERT_TRUE(j.is_object()) << c.name;
-        EXPECT_EQ(j.size(), 135u) << c.name;
+        EXPECT_EQ(j, json::parse(s.getJASONString())) << c.name;
         kit::LogCapture log2;
         StatistikObject again;
         EXPECT_EQ(t.store.keptAside.size(), 1u) << c.name;
@@ -283,7 +283,8 @@ TEST(Statistik, HostileRecordsAreKeptAsideAndLoggedOnce) {
         EXPECT_EQ(t.store.keptAside[0].text, c.text) << c.name;
         EXPECT_EQ(log.count("kept aside"), 2) << c.name << log.all();  // the store's line and the record's
         EXPECT_LE(log.all().size(), 1000u) << c.name;                  // a few lines, not one per entry
-        EXPECT_EQ(storedRecord(t).size(), 135u) << c.name;             // the repaired record is stored
+        // the repaired record is stored: every field, with what was kept of the text
+        EXPECT_EQ(storedRecord(t), json::parse(s.getJASONString())) << c.name;
     }
 }
 

@@ -365,14 +365,20 @@ TEST(Zeitmessung, SectionTableWithANoticeLandingInTheChangeOrWhilePlaying) {
     }
 }
 
-// A replay pressed on the victory notice starts the run's time from 0; the
-// clock itself starts with the close of the last notice (66 here, which the
-// victory's close brings), its first tick a second after that close.
-TEST(Zeitmessung, AReplayStartsFromZeroAndTheLastNoticeClosingStartsTheClock) {
-    for (const bool mit66 : {false, true}) {
-        SCOPED_TRACE(mit66 ? "66 follows" : "nothing follows");
+// The victory notice's two ways out. A replay starts the run's time from 0
+// and the clock itself starts with the close of the last notice (66 here,
+// which the victory's close brings), its first tick a second after that
+// close. A continue offers the next gladiator: the fight flag stays up, but
+// no close of a notice, the victory's or a later one, starts the clock while
+// that offer stands; the next fight's start does.
+TEST(Zeitmessung, AfterAVictoryTheLastNoticeClosingStartsTheClockOnlyForAReplay) {
+    struct Case { const char* name; bool replay; bool mit66; };
+    for (const Case& c : {Case{"replay, nothing follows", true, false}, Case{"replay, 66 follows", true, true},
+                          Case{"next gladiator, nothing follows", false, false},
+                          Case{"next gladiator, 66 follows", false, true}}) {
+        SCOPED_TRACE(c.name);
         kit::TestApp t;
-        auto gs = startWorld(t, ruhig({{"erfolg_arena", true}, {"gladiatoren_done", mit66 ? 8 : 2}}));
+        auto gs = startWorld(t, ruhig({{"erfolg_arena", true}, {"gladiatoren_done", c.mit66 ? 8 : 2}}));
         gs->spielModus = "arena";
         gs->hideLogo();
         gs->showArena();
@@ -382,10 +388,11 @@ TEST(Zeitmessung, AReplayStartsFromZeroAndTheLastNoticeClosingStartsTheClock) {
         ASSERT_EQ(gs->STATS->spielzeit_aktuell, 3);
         gs->arena->checkEnde(13);
         ASSERT_TRUE(gs->erfolgsMeldung);
-        ASSERT_TRUE(meldungen_test::schliesse(t, gs, true));
-        EXPECT_EQ(gs->STATS->spielzeit_aktuell, 0);
+        ASSERT_TRUE(meldungen_test::schliesse(t, gs, c.replay));
+        const int aktuell = c.replay ? 0 : 3;
+        EXPECT_EQ(gs->STATS->spielzeit_aktuell, aktuell);
         const int gesamt = gs->STATS->spielzeit_gesamt;
-        if (mit66) {
+        if (c.mit66) {
             ASSERT_TRUE(gs->erfolgsMeldung);
             EXPECT_EQ(gs->erfolgsMeldung->erfolgsIndex, 66u);
             t.stepSeconds(3);
@@ -394,9 +401,28 @@ TEST(Zeitmessung, AReplayStartsFromZeroAndTheLastNoticeClosingStartsTheClock) {
         }
         EXPECT_FALSE(gs->erfolgsMeldung);
         t.stepFrames(59);
-        EXPECT_EQ(gs->STATS->spielzeit_aktuell, 0);
+        EXPECT_EQ(gs->STATS->spielzeit_aktuell, aktuell);
         t.stepFrames(1);
-        EXPECT_EQ(gs->STATS->spielzeit_aktuell, 1);
-        EXPECT_EQ(gs->STATS->spielzeit_gesamt, gesamt + 1);
+        if (c.replay) {
+            EXPECT_EQ(gs->STATS->spielzeit_aktuell, 1);
+            EXPECT_EQ(gs->STATS->spielzeit_gesamt, gesamt + 1);
+            continue;
+        }
+        // the offer: the fight flag is still up and the world runs, the clock stands
+        t.stepSeconds(4);
+        ASSERT_TRUE(gs->arena);
+        EXPECT_TRUE(gs->arena->fight);
+        EXPECT_TRUE(gs->nextGladiatorModus);
+        EXPECT_FALSE(gs->gameOver);
+        EXPECT_FALSE(gs->sekundenCounter);
+        EXPECT_EQ(gs->STATS->spielzeit_aktuell, aktuell);
+        EXPECT_EQ(gs->STATS->spielzeit_gesamt, gesamt);
+        // bumping the offered circle starts the next fight, and its clock from 0
+        ASSERT_TRUE(bumpe(t, *gs, "gladiator_2"));
+        ASSERT_TRUE(t.stepUntil([&] { return gs->arena->gladiator != nullptr; }, 200));
+        EXPECT_FALSE(gs->nextGladiatorModus);
+        t.stepSeconds(2);
+        EXPECT_EQ(gs->STATS->spielzeit_aktuell, 2);
+        EXPECT_EQ(gs->STATS->spielzeit_gesamt, gesamt + 2);
     }
 }
