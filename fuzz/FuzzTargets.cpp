@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -263,6 +264,7 @@ std::string script(const uint8_t* data, size_t size) {
         if (e.frame < 0) return "negative frame";
         if (i > 0 && events[i - 1].frame > e.frame) return "events out of frame order";
         if (e.line < 1) return "line number below 1";
+        if (!std::isfinite(e.x) || !std::isfinite(e.y) || !std::isfinite(e.ms)) return "a number that is not finite";
         if (e.kind == platform::ScriptEvent::Kind::Press && !(e.ms >= 0)) return "negative press time";
         if (e.kind == platform::ScriptEvent::Kind::Screenshot) {
             if (e.path.empty()) return "empty screenshot path";

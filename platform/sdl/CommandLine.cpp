@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cfloat>
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
@@ -31,14 +32,27 @@ bool parseU64(const std::string& s, uint64_t& out) {
     return true;
 }
 
-bool parseNumber(const std::string& s, double& out) {
-    if (s.empty()) return false;
+enum class Number { Read, NotANumber, TooLarge };
+
+// A number as strtod reads it. One too close to 0 for a double (1e-320, 1e-400) is
+// still a number near 0 and reads as the nearest double (a denormal, or 0); one
+// too large for a double, and infinity, are refused as too large.
+Number parseNumber(const std::string& s, double& out) {
+    if (s.empty()) return Number::NotANumber;
     errno = 0;
     char* end = nullptr;
     double v = std::strtod(s.c_str(), &end);
-    if (errno != 0 || end == s.c_str() || *end != '\0' || !std::isfinite(v)) return false;
+    if (end == s.c_str() || *end != '\0' || std::isnan(v)) return Number::NotANumber;
+    if (std::isinf(v) || (errno == ERANGE && std::fabs(v) > DBL_MIN)) return Number::TooLarge;
     out = v;
-    return true;
+    return Number::Read;
+}
+
+// What is wrong with a number of a script line, for its message; empty when it reads.
+std::string numberFault(Number n, const std::string& what) {
+    if (n == Number::NotANumber) return what + " must be numbers";
+    if (n == Number::TooLarge) return what + " must be finite numbers, at most 1.79e308 in size";
+    return "";
 }
 
 bool parseSize(const std::string& s, int& w, int& h, std::string& error) {
@@ -69,13 +83,15 @@ bool parseSize(const std::string& s, int& w, int& h, std::string& error) {
 std::string usageText() {
     return "usage: quibbo [--headless] [--frames N] [--script FILE] [--screenshot FILE] [--state-out FILE]\n"
            "              [--data-dir DIR] [--lang CODE] [--screen WxH] [--seed N]\n"
-           "  --headless         no window, no audio device; simulated clocks, as fast as it can\n"
+           "  --headless         no window, no audio device; simulated clocks, as fast as it can;\n"
+           "                     it saves the record as a window does (see --data-dir)\n"
            "  --frames N         stop after N frames (as a quit: the record is saved)\n"
            "  --script FILE      input by frame: F tap X Y | F press X Y MS | F down X Y | F move X Y |\n"
            "                     F up X Y | F deactivate | F activate | F screenshot PATH (stage pixels)\n"
            "  --screenshot FILE  write the last frame as PNG at the logical stage size\n"
            "  --state-out FILE   write a JSON snapshot of the game's state at exit\n"
-           "  --data-dir DIR     where the saved record lives (default: the user's data folder)\n"
+           "  --data-dir DIR     where the saved record lives (default: the user's data folder, which\n"
+           "                     holds the player's own record: give a headless run a folder of its own)\n"
            "  --lang CODE        the device's preferred language, e.g. de or pt-BR\n"
            "  --screen WxH       the full-screen size the game sees (default 1080x1920)\n"
            "  --seed N           seed of the random source (default: from the time; 1 headless)\n";
@@ -189,17 +205,23 @@ bool parseScript(const std::string& text, std::vector<ScriptEvent>& out, std::st
         if (w.size() < 2) return fail("missing command after the frame");
         const std::string& cmd = w[1].first;
         auto needArgs = [&](size_t n) { return w.size() == n + 2; };
-        auto coords = [&]() { return parseNumber(w[2].first, e.x) && parseNumber(w[3].first, e.y); };
+        // Why X or Y can't be read (the first that can't), or empty.
+        auto coords = [&]() {
+            const Number x = parseNumber(w[2].first, e.x);
+            return numberFault(x != Number::Read ? x : parseNumber(w[3].first, e.y), "X and Y");
+        };
         if (cmd == "tap" || cmd == "down" || cmd == "move" || cmd == "up") {
             if (!needArgs(2)) return fail("'" + cmd + "' takes X Y");
-            if (!coords()) return fail("X and Y must be numbers");
+            if (const std::string fault = coords(); !fault.empty()) return fail(fault);
             e.kind = cmd == "tap" ? ScriptEvent::Kind::Tap
                    : cmd == "down" ? ScriptEvent::Kind::Down
                    : cmd == "move" ? ScriptEvent::Kind::Move : ScriptEvent::Kind::Up;
         } else if (cmd == "press") {
             if (!needArgs(3)) return fail("'press' takes X Y MS");
-            if (!coords()) return fail("X and Y must be numbers");
-            if (!parseNumber(w[4].first, e.ms) || e.ms < 0) return fail("MS must be a number >= 0");
+            if (const std::string fault = coords(); !fault.empty()) return fail(fault);
+            const Number ms = parseNumber(w[4].first, e.ms);
+            if (ms == Number::TooLarge) return fail("MS must be a finite number >= 0, at most 1.79e308");
+            if (ms != Number::Read || e.ms < 0) return fail("MS must be a number >= 0");
             e.kind = ScriptEvent::Kind::Press;
         } else if (cmd == "deactivate" || cmd == "activate") {
             if (!needArgs(0)) return fail("'" + cmd + "' takes no arguments");

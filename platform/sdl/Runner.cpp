@@ -82,8 +82,30 @@ bool writeState(App& app, const std::string& path) {
 
 // --- the command line -------------------------------------------------------
 
+// What a path is when it is not a plain file ("a folder", "a device"...), else empty.
+std::string notAFile(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    switch (fs::status(path, ec).type()) {
+    case fs::file_type::regular: return "";
+    case fs::file_type::directory: return "a folder";
+    case fs::file_type::character:
+    case fs::file_type::block: return "a device";
+    case fs::file_type::fifo: return "a pipe";
+    case fs::file_type::socket: return "a socket";
+    default: return "";  // missing or out of reach: the open says so
+    }
+}
+
 // Reads the script's lines; an exit status when it can't be read or a line is bad.
+// A script is a plain file: a folder reads as nothing and a device (/dev/zero) may
+// never end, so neither is read.
 std::optional<int> readScript(const std::string& path, std::vector<ScriptEvent>& events) {
+    if (const std::string kind = notAFile(path); !kind.empty()) {
+        std::fprintf(stderr, "quibbo: %s: is %s, not a file; a script is a text file of lines\n", path.c_str(),
+                     kind.c_str());
+        return 2;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         std::fprintf(stderr, "quibbo: %s: cannot read the script\n", path.c_str());

@@ -1,10 +1,12 @@
 #include "platform/DesktopSharing.h"
 
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <chrono>
 #include <cstdlib>
 #include <cstdio>
@@ -66,6 +68,47 @@ void DesktopSharing::create() {
     std::error_code ec;
     std::filesystem::create_directories(sharesDir, ec);
     if (ec) logWarning(sharesDir.string() + ": cannot make the shares folder: " + ec.message());
+    else removeStalePartials();
+}
+
+// A share is written into "share-NNNN.partial-<pid>" and renamed once complete; a
+// game killed in between leaves that folder. It is removed once its process is
+// gone (or is this one, which has written nothing yet); a live one may be another
+// game's share in the making. An older build named it "share-NNNN.partial", without
+// the pid: such a folder is removed once it is an hour old, far longer than a write.
+void DesktopSharing::removeStalePartials() {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    int removed = 0;
+    for (fs::directory_iterator it(sharesDir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        const size_t mark = name.find(".partial");
+        const std::string number = mark == std::string::npos ? "" : name.substr(0, mark);
+        if (number.size() < 10 || number.rfind("share-", 0) != 0 ||
+            number.find_first_not_of("0123456789", 6) != std::string::npos)
+            continue;
+        const std::string rest = name.substr(mark + 8);  // after ".partial"
+        bool stale = false;
+        if (rest.empty()) {
+            std::error_code te;
+            const auto age = fs::file_time_type::clock::now() - fs::last_write_time(it->path(), te);
+            stale = !te && age > std::chrono::hours(1);
+        } else if (rest[0] == '-' && rest.size() >= 2 && rest.size() <= 11 &&
+                   rest.find_first_not_of("0123456789", 1) == std::string::npos) {
+            const long long pid = std::stoll(rest.substr(1));
+            stale = pid == ::getpid() ||
+                    (pid > 0 && pid <= INT_MAX && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH);
+        }
+        std::error_code se;
+        if (!stale || !fs::is_directory(it->symlink_status(se))) continue;
+        std::error_code rm;
+        fs::remove_all(it->path(), rm);
+        if (rm) logWarning(it->path().string() + ": cannot remove a share left half written: " + rm.message());
+        else ++removed;
+    }
+    if (removed > 0)
+        log(sharesDir.string() + ": removed " + std::to_string(removed) + " share folder" + (removed == 1 ? "" : "s") +
+            " left half written by a game that ended mid-write");
 }
 
 bool DesktopSharing::isShareSheetAvailable() const {
@@ -100,14 +143,18 @@ std::filesystem::path DesktopSharing::writeShare(const std::string& prefix, cons
         logError(sharesDir.string() + ": cannot make the shares folder: " + ec.message());
         return {};
     }
-    // the first free number; the files are written into a ".partial" folder
-    // that is renamed once complete, so a share folder is never half written
+    // the first free number; the files are written into a ".partial-<pid>" folder
+    // that is renamed once complete, so a share folder is never half written (and
+    // one left by a killed game is known as such at the next start)
+    const std::string partialMark = ".partial-" + std::to_string(::getpid());
     std::filesystem::path folder;
     for (int n = 1; n < 100000; ++n) {
         std::filesystem::path p = sharesDir / (prefix + "-" + fourDigits(n));
-        std::filesystem::path partial = p;
-        partial += ".partial";
-        if (!std::filesystem::exists(p, ec) && !std::filesystem::exists(partial, ec)) {
+        std::filesystem::path partial = p, older = p;
+        partial += partialMark;
+        older += ".partial";
+        if (!std::filesystem::exists(p, ec) && !std::filesystem::exists(partial, ec) &&
+            !std::filesystem::exists(older, ec)) {
             folder = p;
             break;
         }
@@ -117,7 +164,7 @@ std::filesystem::path DesktopSharing::writeShare(const std::string& prefix, cons
         return {};
     }
     std::filesystem::path partial = folder;
-    partial += ".partial";
+    partial += partialMark;
     if (!std::filesystem::create_directory(partial, ec) || ec) {
         logError(partial.string() + ": cannot make the folder: " + ec.message());
         return {};

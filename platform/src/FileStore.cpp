@@ -99,6 +99,12 @@ bool writeAtomically(const std::string& linkOrPath, const std::string& text, std
     return true;
 }
 
+// A key as it appears in a log line: quoted, escaped, at most 60 bytes of it.
+std::string shownKey(const std::string& key) {
+    std::string shown = nlohmann::json(key.substr(0, 60)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return key.size() > 60 ? shown + "..." : shown;
+}
+
 std::string stamp() {
     auto t = std::chrono::system_clock::now().time_since_epoch();
     return std::to_string(std::chrono::duration_cast<std::chrono::seconds>(t).count());
@@ -294,13 +300,25 @@ bool FileStore::set(const std::string& store, const std::string& key, const std:
     }
     loaded.used.insert(key);
     nlohmann::json j = nlohmann::json::object();
+    size_t unused = 0, unusedBytes = 0;
+    std::string named;  // the first few, for the log
     for (auto& [k, v] : loaded.values) {
         if (loaded.used.count(k)) {
             j[k] = v;
-        } else {
-            logWarning("FileStore: " + path + ": key \"" + k.substr(0, 60) + "\" (" + std::to_string(v.size()) +
-                " bytes) is not used; it is not carried into the saved file");
+            continue;
         }
+        if (unused < 3) named += (unused > 0 ? ", " : "") + shownKey(k);
+        ++unused;
+        unusedBytes += v.size();
+    }
+    // One line however many there are: a file of 100,000 stray keys is one warning.
+    if (unused == 1) {
+        logWarning("FileStore: " + path + ": key " + named + " (" + std::to_string(unusedBytes) +
+            " bytes) is not used; it is not carried into the saved file");
+    } else if (unused > 1) {
+        logWarning("FileStore: " + path + ": " + std::to_string(unused) + " keys (" + named +
+            (unused > 3 ? " and " + std::to_string(unused - 3) + " more" : std::string()) + "; " +
+            std::to_string(unusedBytes) + " bytes) are not used; they are not carried into the saved file");
     }
     j[key] = value;
     std::string why;

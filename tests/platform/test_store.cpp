@@ -211,18 +211,37 @@ TEST(FileStore, TempFilesOfKilledWritesAreRemovedAtStart) {
     EXPECT_TRUE(log.contains("removed 3 temp files")) << log.all();
 }
 
+// Keys nobody reads are dropped at the first save, and said in one line with
+// their count and the first few names, however many there are.
 TEST(FileStore, KeysNobodyUsesAreNotCarriedIntoLaterSaves) {
+    struct Case { const char* what; size_t keys; size_t bytes; std::string said; } cases[] = {
+        {"one big key", 1, 1 << 20, "key \"stray0\" (1048576 bytes) is not used"},
+        {"three keys", 3, 2, "3 keys (\"stray0\", \"stray1\", \"stray2\"; 6 bytes) are not used"},
+        {"100,000 keys", 100000, 1, "100000 keys (\"stray0\", \"stray1\", \"stray10\" and 99997 more; 100000 bytes) are not used"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        kit::TempDir dir;
+        nlohmann::json file = {{"statistics", "{}"}};
+        for (size_t i = 0; i < c.keys; ++i) file["stray" + std::to_string(i)] = std::string(c.bytes, 'x');
+        dir.write("statistics.json", file.dump());
+        kit::LogCapture log;
+        FileStore s(dir.path);
+        EXPECT_EQ(s.get("statistics", "statistics").value_or(""), "{}");
+        ASSERT_TRUE(s.set("statistics", "statistics", "{\"a\":1}"));
+        ASSERT_TRUE(s.set("statistics", "statistics", "{\"a\":2}"));
+        EXPECT_LT(dir.read("statistics.json").size(), 100u);
+        EXPECT_EQ(nlohmann::json::parse(dir.read("statistics.json")), nlohmann::json({{"statistics", "{\"a\":2}"}}));
+        EXPECT_EQ(log.count("not used"), 1) << log.lines.size() << " lines, the first: " << log.lines.at(0);
+        EXPECT_EQ(log.countAt(LogLevel::Warning, c.said), 1) << log.lines.at(0);
+    }
+    // A key's name is shown escaped and cut, so it stays one line of the log.
     kit::TempDir dir;
-    const std::string stray(1 << 20, 'x');
-    dir.write("statistics.json", nlohmann::json({{"statistics", "{}"}, {"stray", stray}}).dump());
+    dir.write("statistics.json", nlohmann::json({{"statistics", "{}"}, {"a\nb" + std::string(100, 'k'), 1}}).dump());
     kit::LogCapture log;
     FileStore s(dir.path);
-    EXPECT_EQ(s.get("statistics", "statistics").value_or(""), "{}");
-    ASSERT_TRUE(s.set("statistics", "statistics", "{\"a\":1}"));
-    ASSERT_TRUE(s.set("statistics", "statistics", "{\"a\":2}"));
-    EXPECT_LT(dir.read("statistics.json").size(), 100u);
-    EXPECT_EQ(nlohmann::json::parse(dir.read("statistics.json")), nlohmann::json({{"statistics", "{\"a\":2}"}}));
-    EXPECT_EQ(log.count("\"stray\""), 1) << log.all();
+    ASSERT_TRUE(s.set("statistics", "statistics", "{}"));
+    EXPECT_EQ(log.count("key \"a\\nb" + std::string(57, 'k') + "\"... (1 bytes) is not used"), 1) << log.all();
 }
 
 TEST(MemoryStore, CountsWritesSeedsAndFails) {

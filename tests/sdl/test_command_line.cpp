@@ -6,6 +6,9 @@
 #include <fstream>
 #include <sstream>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "platform/CommandLine.h"
 #include "platform/Runner.h"
 #include "platform/Sprite.h"
@@ -105,6 +108,43 @@ TEST(CommandLine, RunnerExitsWithStatus2OnABadFlagOrScriptLine) {
     EXPECT_FALSE(started);
 }
 
+// A script is a plain file (or a link to one): a folder once ran as an empty
+// script and /dev/zero was read for ever. Either is refused before anything starts.
+TEST(CommandLine, AScriptThatIsNoFileExitsWithStatus2) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("quibbo_script_kinds_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    std::ofstream(dir / "plain.txt") << "0 tap 10 10\n";
+    fs::create_symlink(dir / "plain.txt", dir / "link.txt");
+    ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+    struct Case { std::string path; int status; const char* said; } cases[] = {
+        {dir.string(), 2, "is a folder, not a file"},
+        {"/dev/zero", 2, "is a device, not a file"},
+        {(dir / "pipe").string(), 2, "is a pipe, not a file"},
+        {(dir / "missing.txt").string(), 2, "cannot read the script"},
+        {(dir / "link.txt").string(), 0, ""},
+        {(dir / "plain.txt").string(), 0, ""},
+    };
+    for (const Case& c : cases) {
+        bool started = false;
+        const std::string data = (dir / "data").string();
+        const char* argv[] = {"quibbo", "--headless", "--frames", "2", "--data-dir", data.c_str(), "--script", c.path.c_str()};
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(platform::runApp(8, const_cast<char**>(argv), [&](platform::App& app) {
+                      started = true;
+                      app.startFramework([] { return platform::Sprite::create(); }, 640, 1138);
+                  }),
+                  c.status)
+            << c.path;
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(started, c.status == 0) << c.path;
+        if (c.status != 0) {
+            EXPECT_NE(err.find(c.path + ": " + c.said), std::string::npos) << err;
+        }
+    }
+    fs::remove_all(dir);
+}
+
 TEST(Script, GoodLinesInFrameOrder) {
     std::vector<ScriptEvent> ev;
     std::string err;
@@ -152,6 +192,43 @@ TEST(Script, BadLineNamesItsNumber) {
         std::string err;
         EXPECT_FALSE(parseScript(text, ev, err)) << text;
         EXPECT_EQ(err.rfind(where + ":", 0), 0u) << text << " -> " << err;
+    }
+}
+
+// Numbers as strtod reads them. One too small for a double is a number near 0
+// (it was refused as "not a number"); one too large is refused as too large.
+TEST(Script, NumbersNearZeroReadAndTooLargeOnesSaySo) {
+    struct Case { std::string line; double x; double ms; std::string said; } cases[] = {
+        {"1 tap 1e-320 5", 1e-320, 0, ""},
+        {"1 tap -1e-320 5", -1e-320, 0, ""},
+        {"1 tap 1e-400 5", 0, 0, ""},
+        {"1 tap 4.9e-324 5", 4.9e-324, 0, ""},
+        {"1 press 0x1p-1074 5 1e-320", 4.9e-324, 1e-320, ""},
+        {"1 press 1 5 1e-400", 1, 0, ""},
+        {"1 tap 2.2250738585072014e-308 5", 2.2250738585072014e-308, 0, ""},
+        {"1 tap 1.7976931348623157e308 5", 1.7976931348623157e308, 0, ""},
+        {"1 tap 1e400 5", 0, 0, "X and Y must be finite numbers, at most 1.79e308 in size"},
+        {"1 tap 5 -1e400", 0, 0, "X and Y must be finite numbers, at most 1.79e308 in size"},
+        {"1 tap inf 5", 0, 0, "X and Y must be finite numbers, at most 1.79e308 in size"},
+        {"1 tap nan 5", 0, 0, "X and Y must be numbers"},
+        {"1 tap 5 x", 0, 0, "X and Y must be numbers"},
+        {"1 tap x 1e400", 0, 0, "X and Y must be numbers"},
+        {"1 press 1 5 1e400", 0, 0, "MS must be a finite number >= 0, at most 1.79e308"},
+        {"1 press 1 5 -1e-320", 0, 0, "MS must be a number >= 0"},
+    };
+    for (const auto& c : cases) {
+        std::vector<ScriptEvent> ev;
+        std::string err;
+        const bool read = parseScript(c.line + "\n", ev, err);
+        EXPECT_EQ(read, c.said.empty()) << c.line << ": " << err;
+        if (!read) {
+            EXPECT_EQ(err, "line 1: " + c.said + ": " + c.line);
+            continue;
+        }
+        ASSERT_EQ(ev.size(), 1u) << c.line;
+        EXPECT_EQ(ev[0].x, c.x) << c.line;
+        EXPECT_EQ(ev[0].y, 5) << c.line;
+        EXPECT_EQ(ev[0].ms, c.ms) << c.line;
     }
 }
 
@@ -231,4 +308,31 @@ TEST(Script, TheReadmeExampleRunsAsItStands) {
     std::filesystem::remove(shot);
     std::filesystem::remove(path);
     std::filesystem::remove_all(data);
+}
+
+// A headless run saves the record like a window: without --data-dir into the
+// player's own. The README's headless examples carry one and --help says so.
+TEST(CommandLine, HeadlessExamplesAndTheUsageKeepThePlayersRecordApart) {
+    std::ifstream in(std::string(QUIBBO_SOURCE_DIR) + "/README.md");
+    std::string prose, line;
+    bool fenced = false;
+    while (std::getline(in, line)) {
+        if (line.rfind("```", 0) == 0) fenced = !fenced;
+        else if (!fenced) prose += line + " ";  // a code span may run over a line end
+    }
+    int examples = 0;
+    for (size_t open = prose.find('`'); open != std::string::npos; open = prose.find('`', open + 1)) {
+        const size_t close = prose.find('`', open + 1);
+        ASSERT_NE(close, std::string::npos);
+        const std::string span = prose.substr(open + 1, close - open - 1);
+        open = close;
+        if (span.find("--headless ") == std::string::npos) continue;
+        ++examples;
+        EXPECT_NE(span.find("--data-dir "), std::string::npos) << span;
+    }
+    EXPECT_GE(examples, 2);
+    const std::string usage = platform::usageText();
+    EXPECT_NE(usage.find("it saves the record as a window does (see --data-dir)"), std::string::npos) << usage;
+    EXPECT_NE(usage.find("holds the player's own record: give a headless run a folder of its own"), std::string::npos)
+        << usage;
 }

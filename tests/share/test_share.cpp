@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <climits>
 #include <cstdio>
 
 #include <filesystem>
@@ -108,6 +109,63 @@ TEST(DesktopSharing, UnwritableFolderStillCompletesOnce) {
     ohneBild.share("s", "m", false, bild(), 384, 800);
     t.stepFrames(1);
     EXPECT_TRUE(fs::is_empty(fs::path(dir.path) / "shares"));
+}
+
+// A share is written under a name with the writer's pid and renamed once whole.
+// What a killed game left is removed at the next start: a pid that is gone (or
+// this process's), or the older name without a pid once it is an hour old. A
+// live writer's folder, anything not named as a share, a plain file and a link
+// stay.
+TEST(DesktopSharing, HalfWrittenSharesOfKilledGamesAreRemovedAtStart) {
+    kit::TestApp t;
+    t.start();
+    kit::TempDir dir;
+    const fs::path shares = fs::path(dir.path) / "shares";
+    const std::string dead = std::to_string(INT_MAX), mine = std::to_string(::getpid());
+    struct Case { std::string name; enum { Folder, File, Link } kind; bool old; bool stays; } cases[] = {
+        {"share-0001.partial-" + dead, Case::Folder, false, false},
+        {"share-0002.partial-1", Case::Folder, false, true},  // init: alive, maybe mid-write
+        {"share-0003.partial-" + mine, Case::Folder, false, false},
+        {"share-0004.partial", Case::Folder, false, true},   // older name, could be a write just now
+        {"share-0005.partial", Case::Folder, true, false},   // older name, two hours old
+        {"share-0006", Case::Folder, true, true},            // a finished share
+        {"share-0007.partial-" + dead, Case::File, false, true},
+        {"share-0008.partial-" + dead, Case::Link, false, true},
+        {"notes.partial-" + dead, Case::Folder, false, true},
+        {"share-0009.partial-" + dead + "0", Case::Folder, false, true},  // no pid that fits
+        {"share-0010.partial-x", Case::Folder, false, true},
+    };
+    fs::create_directories(shares);
+    fs::create_directories(fs::path(dir.path) / "elsewhere");
+    std::ofstream(fs::path(dir.path) / "elsewhere" / "keep.txt") << "kept";
+    for (const Case& c : cases) {
+        const fs::path p = shares / c.name;
+        if (c.kind == Case::Folder) {
+            fs::create_directories(p);
+            std::ofstream(p / "message.txt") << "half";
+        } else if (c.kind == Case::File) {
+            std::ofstream(p) << "a file";
+        } else {
+            fs::create_directory_symlink(fs::path(dir.path) / "elsewhere", p);
+        }
+        if (c.old) fs::last_write_time(p, fs::file_time_type::clock::now() - std::chrono::hours(2));
+    }
+    kit::LogCapture log;
+    platform::DesktopSharing s(shares, platform::savePng);
+    s.create();
+    for (const Case& c : cases) EXPECT_EQ(fs::exists(fs::symlink_status(shares / c.name)), c.stays) << c.name;
+    EXPECT_EQ(lies(fs::path(dir.path) / "elsewhere" / "keep.txt"), "kept");
+    EXPECT_EQ(log.count("removed 3 share folders left half written"), 1) << log.all();
+
+    // the next share takes the first number that is free again, and leaves no partial folder of its own
+    s.share("s", "m", false, bild(), 384, 800);
+    t.stepFrames(1);
+    EXPECT_EQ(s.lastShareFolder, shares / "share-0001");
+    EXPECT_TRUE(fs::exists(shares / "share-0001" / "image.png"));
+    int partials = 0;
+    for (auto& e : fs::directory_iterator(shares))
+        partials += e.path().filename().string().find(".partial-" + mine) != std::string::npos;
+    EXPECT_EQ(partials, 0);
 }
 
 // Subject, body, attachment and recipients each travel as one argument; a

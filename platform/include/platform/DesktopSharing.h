@@ -26,6 +26,7 @@ public:
     ~DesktopSharing() override;
 
     bool isSupported() const override { return true; }
+    // Makes the shares folder and removes what killed writes left in it.
     void create() override;
     // The share sheet stands while its folder exists or can be made.
     bool isShareSheetAvailable() const override;
@@ -58,6 +59,8 @@ private:
     // then: the app owns it through a unique_ptr, so the weak token alive_ stands
     // in for a weak pointer to it. Closures given here never capture the service.
     void later(std::function<void(DesktopSharing&)> fn);
+    // Removes share folders left half written by a game killed mid-write (logged).
+    void removeStalePartials();
     // The one result of a mail request, reported between frames.
     void reportMail(std::function<void(MailResult)> onResult, MailResult r);
     void watchMail(int pid, std::function<void(MailResult)> onResult);
