@@ -75,7 +75,8 @@ const platform::BitmapFont* shippedFontOf(std::string_view code) {
 }
 
 // Whether the font draws the character: a blank advances the pen, anything
-// else leaves some ink inside its glyph's box on the page.
+// else leaves some ink inside its glyph's box on the page (alpha is the last
+// byte of a texel, the only one of a page kept as one channel of ink).
 bool fontDraws(const platform::BitmapFont& font, char32_t cp) {
     const auto it = font.glyphs.find(static_cast<int>(cp));
     if (it == font.glyphs.end()) return false;
@@ -88,7 +89,8 @@ bool fontDraws(const platform::BitmapFont& font, char32_t cp) {
     const int y1 = std::min(page.height, static_cast<int>(g.region.y + g.region.height));
     for (int y = std::max(0, y0); y < y1; ++y)
         for (int x = std::max(0, x0); x < x1; ++x)
-            if (page.rgba[(static_cast<std::size_t>(y) * page.width + x) * 4 + 3] != 0) return true;
+            if (page.rgba[(static_cast<std::size_t>(y) * page.width + x) * page.channels + page.channels - 1] != 0)
+                return true;
     return false;
 }
 
