@@ -31,10 +31,12 @@
 #include "platform/TextField.h"
 #include "platform/Texture.h"
 #include "texte_languages/LanguageFields.h"
+#include "texts/Utf8.h"
 #include "texte_languages/LanguageTable.h"
 
 using platform::HAlign;
 using platform::TextField;
+using text_test::utf8;
 using platform::VAlign;
 
 namespace {
@@ -44,27 +46,6 @@ constexpr std::array<std::string_view, 13> kCodes = {"de", "en", "es", "fr", "it
                                                      "nl", "pt", "ru", "tr", "zh", "sv"};
 constexpr double kStageWidth = 640;
 
-std::string utf8(const std::u32string& s) {
-    std::string out;
-    for (char32_t c : s) {
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
 
 // Marks that close what stands before them.
 bool closingMark(char32_t c) {

@@ -19,8 +19,11 @@
 #include "platform/Sprite.h"
 #include "platform/TextField.h"
 #include "screens/ErfolgsMeldung.h"
+#include "texts/Utf8.h"
 
 namespace {
+
+using text_test::utf8;
 
 constexpr std::array<std::string_view, 14> kCodes = {"de", "en", "es", "fr", "it", "ja", "ko",
                                                      "nl", "pt", "ru", "tr", "zh", "sv", ""};
@@ -33,22 +36,6 @@ void collect(const platform::DisplayObjectPtr& obj, std::vector<std::shared_ptr<
         for (const auto& c : sprite->children()) collect(c, out);
 }
 
-std::string utf8(const std::u32string& s) {
-    std::string out;
-    for (char32_t c : s) {
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
 
 // Every label under `root` with a word broken across its lines.
 std::vector<std::string> brokenWords(const platform::DisplayObjectPtr& root) {
