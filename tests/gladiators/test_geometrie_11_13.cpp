@@ -126,7 +126,9 @@ TEST(Geometrie12, FourWheelsSpinningAboutTheirHubsAndMovingOut) {
                     a.push_back({f[i][0] - nabe.x, f[i][1] - nabe.y, f[i][2]});
                     b.push_back({g[i][0] - g[r.nabe][0], g[i][1] - g[r.nabe][1], g[i][2]});
                 }
-                EXPECT_NEAR(drehung(a, b, alle(a)).grad, r.drehung, 1.5) << "step from keyframe " << k;
+                const Drehung d = drehung(a, b, alle(a));
+                EXPECT_NEAR(d.grad, r.drehung, 1.5) << "step from keyframe " << k;
+                EXPECT_LE(d.abweichung, 3) << "every circle of the wheel turned with it, step from keyframe " << k;
             }
         }
         EXPECT_GE(weitester, 309 - halb) << "the hub moves out";

@@ -182,16 +182,24 @@ TEST(Geometrie15, ARigidCoreWithSevenLimbsWithinItsBounds) {
     EXPECT_LE(g.maxX, 636);
     EXPECT_GE(g.minY, -579);
     EXPECT_LE(g.maxY, 570);
+    // The world origin, where the cell starts, lies 600 px above the centre.
+    // The nearest circle edge comes 27 px from it, once: only that slot (a
+    // 0.05 follower in keyframe 20) reaches into the cell's starting disc.
     double fern = 0, randZumUrsprung = 1e9;
-    for (const auto& k : t)
-        for (size_t i = 0; i < k.size(); ++i) {
-            fern = std::max(fern, abstand(k[i]));
-            // the world origin, where the cell starts, lies 600 px above the centre
-            randZumUrsprung = std::min(randZumUrsprung, abstand(punkt(k[i]), Punkt{0, -600}) - koerperRadius(t[4][i][2]));
+    std::vector<std::pair<size_t, size_t>> imStartKreis;  // keyframe, circle
+    for (size_t k = 0; k < t.size(); ++k)
+        for (size_t i = 0; i < t[k].size(); ++i) {
+            fern = std::max(fern, abstand(t[k][i]));
+            const double rand = abstand(punkt(t[k][i]), Punkt{0, -600}) - koerperRadius(t[4][i][2]);
+            randZumUrsprung = std::min(randZumUrsprung, rand);
+            if (rand < koerperRadius(0.07)) imStartKreis.emplace_back(k, i);
         }
     EXPECT_NEAR(fern, 671, 12) << "the farthest circle";
-    EXPECT_GT(randZumUrsprung, 0) << "no circle covers the cell's start";
+    EXPECT_GE(randZumUrsprung, 27 - halb) << "the nearest circle edge to the cell's start";
     EXPECT_LE(randZumUrsprung, 27 + halb);
+    ASSERT_EQ(imStartKreis.size(), 1u) << "slots reaching into the cell's starting disc";
+    EXPECT_EQ(imStartKreis[0].first, 20u);
+    EXPECT_DOUBLE_EQ(t[4][imStartKreis[0].second][2], 0.05);
 
     // the start keyframe's core and roots as listed
     const std::array<std::array<double, 3>, 11> zeilen{{{0, -126, 130}, {1, -34, 278}, {2, -207, -11}, {3, -259, 28},

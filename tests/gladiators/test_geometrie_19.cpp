@@ -4,6 +4,7 @@
 
 #include "GeometrieKit.h"
 #include "GladiatorData.h"
+#include "IconKit.h"
 
 using namespace geometrie;
 
@@ -77,6 +78,16 @@ TEST(Geometrie19, ArmsStandInTheGapsAndFoldInAndOut) {
         EXPECT_GE(naechster, 166);
         EXPECT_LE(naechster, 287);
         EXPECT_TRUE(wann == 11 || wann == 12) << "closest at keyframe " << wann;
+        // folds in once and out once: at every keyframe the tip is nearer the
+        // centre than at the one before until it is closest, then farther
+        for (size_t k = 1; k < t.size(); ++k) {
+            const double vorher = abstand(t[k - 1][spitze]), jetzt = abstand(t[k][spitze]);
+            if (k <= wann) {
+                EXPECT_LT(jetzt, vorher) << "folding in at keyframe " << k;
+            } else {
+                EXPECT_GT(jetzt, vorher) << "folding out at keyframe " << k;
+            }
+        }
         // the loop: in swinging counter-clockwise, out clockwise of the start
         const double start = peilung(k0[spitze]);
         const double ein = std::max(-winkelVon(start, peilung(t[7][spitze])), -winkelVon(start, peilung(t[8][spitze])));
@@ -92,13 +103,13 @@ TEST(Geometrie19, IconIsKeyframeZeroWithTheTipsLarger) {
     const GladiatorData d;
     const auto& t = tabelle(19);
     ASSERT_EQ(d.dna(19).size(), 70u);
-    double reichweite = 0;
     for (size_t i = 0; i < 70; ++i) {
         const double s = (i >= 14 && (i - 14) % 6 == 0) ? 0.15 : t[0][i][2];
         EXPECT_DOUBLE_EQ(d.dna(19)[i][2], s) << i;
         EXPECT_EQ(d.dna(19)[i][0], t[0][i][0]);
-        reichweite = std::max(reichweite, (abstand(t[0][i]) + 512 * s) * d.scale(19));
+        EXPECT_EQ(d.dna(19)[i][1], t[0][i][1]);
     }
-    EXPECT_GE(reichweite, 486);
-    EXPECT_LE(reichweite, 630);
+    const double r = icon_test::reichweite(19);
+    EXPECT_GE(r, 486);
+    EXPECT_LE(r, 630);
 }

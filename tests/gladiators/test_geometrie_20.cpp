@@ -4,6 +4,7 @@
 
 #include "GeometrieKit.h"
 #include "GladiatorData.h"
+#include "IconKit.h"
 
 using namespace geometrie;
 
@@ -80,9 +81,8 @@ TEST(Geometrie20, EachRingTurnsOnceACycleTheOtherWayToTheOther) {
 TEST(Geometrie20, IconIsKeyframeZeroWithinItsCircle) {
     const GladiatorData d;
     ASSERT_EQ(d.dna(20), tabelle(20)[0]);
-    double reichweite = 0;
-    for (const auto& [x, y, s] : d.dna(20))
-        reichweite = std::max(reichweite, std::hypot(x * d.scale(20), y * d.scale(20) - 50) + 512 * s * d.scale(20));
-    EXPECT_GE(reichweite, 486);
-    EXPECT_LE(reichweite, 630);
+    const double r = icon_test::reichweite(20);
+    EXPECT_GE(r, 486);
+    EXPECT_LE(r, 630);
+    EXPECT_LT(r, icon_test::reichweite(20, false)) << "the shift moves the icon towards the centre";
 }

@@ -5,6 +5,7 @@
 
 #include "GeometrieKit.h"
 #include "GladiatorData.h"
+#include "IconKit.h"
 
 using namespace geometrie;
 
@@ -119,9 +120,7 @@ TEST(Geometrie21, FreePosesReachTheirStatedPlaces) {
 TEST(Geometrie21, IconIsKeyframeThirteen) {
     const GladiatorData d;
     ASSERT_EQ(d.dna(21), tabelle(21)[13]);
-    double reichweite = 0;
-    for (const auto& [x, y, s] : d.dna(21))
-        reichweite = std::max(reichweite, std::hypot(x * d.scale(21) - 100, y * d.scale(21)) + 512 * s * d.scale(21));
-    EXPECT_GE(reichweite, 486);
-    EXPECT_LE(reichweite, 630);
+    const double r = icon_test::reichweite(21);
+    EXPECT_GE(r, 486);
+    EXPECT_LE(r, 630);
 }

@@ -4,6 +4,7 @@
 
 #include "GeometrieKit.h"
 #include "GladiatorData.h"
+#include "IconKit.h"
 
 using namespace geometrie;
 
@@ -138,11 +139,6 @@ TEST(Geometrie22, IconReachesItsCircleAfterTheShift) {
     const GladiatorData d;
     const Kreis::IconArray& form = d.dna(22);
     ASSERT_EQ(form, tabelle(22)[20]);
-    double ohne = 0, mit = 0;
-    for (const auto& [x, y, s] : form) {
-        ohne = std::max(ohne, std::hypot(x, y) * d.scale(22) + 512 * s * d.scale(22));
-        mit = std::max(mit, std::hypot(x * d.scale(22) + 350, y * d.scale(22) + 400) + 512 * s * d.scale(22));
-    }
-    EXPECT_NEAR(ohne, 1012, 2) << "before the shift";
-    EXPECT_NEAR(mit, 522, 6) << "after the shift";
+    EXPECT_NEAR(icon_test::reichweite(22, false), 1012, 2) << "before the shift";
+    EXPECT_NEAR(icon_test::reichweite(22), 522, 6) << "after the shift";
 }

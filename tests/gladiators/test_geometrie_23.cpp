@@ -4,6 +4,7 @@
 
 #include "GeometrieKit.h"
 #include "GladiatorData.h"
+#include "IconKit.h"
 
 using namespace geometrie;
 
@@ -39,9 +40,8 @@ TEST(Geometrie23, OffsetsStayWithinTheirBoundsAndEveryKeyframeIsTheStartTurned) 
 TEST(Geometrie23, IconIsTheStartKeyframeWithinItsCircle) {
     const GladiatorData d;
     ASSERT_EQ(d.dna(23), tabelle(23)[2]);
-    double reichweite = 0;
-    for (const auto& [x, y, s] : d.dna(23))
-        reichweite = std::max(reichweite, std::hypot(x * d.scale(23), y * d.scale(23) - 50) + 512 * s * d.scale(23));
-    EXPECT_GE(reichweite, 486);
-    EXPECT_LE(reichweite, 630);
+    const double r = icon_test::reichweite(23);
+    EXPECT_GE(r, 486);
+    EXPECT_LE(r, 630);
+    EXPECT_LT(r, icon_test::reichweite(23, false)) << "the shift moves the icon towards the centre";
 }

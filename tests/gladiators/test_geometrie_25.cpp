@@ -4,6 +4,7 @@
 
 #include "GeometrieKit.h"
 #include "GladiatorData.h"
+#include "IconKit.h"
 
 using namespace geometrie;
 
@@ -40,8 +41,12 @@ TEST(Geometrie25, OuterCirclesAndTipsOnlyTurnAndArmsWindAndUnwind) {
             EXPECT_GE(abstand(t[k][spitze]), 428 - 1);
             EXPECT_LE(abstand(t[k][spitze]), 436 + 1);
         }
-        const Drehung d = drehung(t[k], t[(k + 1) % t.size()], kreise(0, 7));
+        // the outer circles and the tips only turn: each of them within 9 px of the step's turn
+        std::vector<size_t> drehend = kreise(0, 7);
+        for (size_t j = 0; j < 8; ++j) drehend.push_back(14 + 7 * j);
+        const Drehung d = drehung(t[k], t[(k + 1) % t.size()], drehend);
         EXPECT_NEAR(d.grad, -schritt, 0.3) << "each step turns counter-clockwise";
+        EXPECT_LE(d.abweichung, 9) << "every outer circle and tip turned with the figure";
     }
     // straight at keyframe 0, curled the most at 19, the trail of the tip behind the second circle
     struct Fall {
@@ -61,9 +66,7 @@ TEST(Geometrie25, OuterCirclesAndTipsOnlyTurnAndArmsWindAndUnwind) {
 TEST(Geometrie25, IconIsTheStartKeyframeWithinItsCircle) {
     const GladiatorData d;
     ASSERT_EQ(d.dna(25), tabelle(25)[14]);
-    double reichweite = 0;
-    for (const auto& [x, y, s] : d.dna(25))
-        reichweite = std::max(reichweite, std::hypot(x * d.scale(25), y * d.scale(25)) + 512 * s * d.scale(25));
-    EXPECT_GE(reichweite, 486);
-    EXPECT_LE(reichweite, 630);
+    const double r = icon_test::reichweite(25);
+    EXPECT_GE(r, 486);
+    EXPECT_LE(r, 630);
 }

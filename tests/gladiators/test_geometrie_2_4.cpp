@@ -66,10 +66,12 @@ TEST(Geometrie3, ThreeOpenRingsOnNineSpokes) {
     const double peilungen0[] = {-176, -145, -108, -12, 18, 48, 82, 115, 150};
     for (size_t i = 0; i < 27; ++i)
         EXPECT_LE(std::abs(winkelVon(peilungen0[i % 9], peilung(t[0][i]))), 10) << "keyframe 0, circle " << i;
-    // The farthest body edge: "about 429 px" cannot go with rings no farther
-    // than 330 px (330 + 92 = 422); the ring distances and bounds are kept.
-    EXPECT_GE(reichweite(t, 0), 400);
-    EXPECT_LE(reichweite(t, 0), 429);
+    // The farthest body edge, about 420 px: as far as the outer ring reaches
+    // within the bounds over its turn. No farther than 330 px, the ring cannot
+    // reach "about 429" (330 + 92 = 422), so the ring distances and the bounds
+    // hold and the edge is held from below.
+    EXPECT_GE(reichweite(t, 0), 420 - 2);
+    EXPECT_LE(reichweite(t, 0), 330 + koerperRadius(0.18) + halb);
 }
 
 TEST(Geometrie3, TurnsRigidly36DegreesCounterClockwiseWithAPauseAtKeyframe9) {

@@ -61,9 +61,11 @@ TEST(Geometrie9, AThreeLobedRingRockingThrough162Degrees) {
         EXPECT_GE(d.first, 252 - halb);
         EXPECT_LE(d.second, 441 + halb);
         
-        // 18 degrees counter-clockwise per step to keyframe 9, then back
+        // 18 degrees counter-clockwise per step to keyframe 9, then back, rigidly:
+        // every circle within about 1 degree of that turn (at the farthest, 555 px)
         const Drehung r = drehung(t[k], t[(k + 1) % t.size()], alle(t[k]));
         EXPECT_NEAR(r.grad, k < 9 ? -18 : 18, 1);
+        EXPECT_LE(r.abweichung, bogen(1) * 555) << "every circle turned with the figure";
     }
     // keyframe 0: the lobes and, beyond them, the three 0.18 circles
     struct Lobus {

@@ -1,6 +1,8 @@
 // The variants of gladiators 14 to 25: half-step, bounded walk, staggered pulsation.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "GladiatorenKit.h"
 #include "Kreis.h"
 #include "StatistikObject.h"
@@ -115,31 +117,41 @@ TEST(GladiatorVarianten, NothingOfALeftGladiatorReachesTheNextWorld) {
 }
 
 TEST(GladiatorVarianten, KillWritesItsOwnNumberAndNothingOfItStepsAfterwards) {
-    for (int n = 14; n <= 25; ++n) {
-        SCOPED_TRACE("gladiator " + std::to_string(n));
-        kit::TestApp t;
-        std::shared_ptr<GameStage> gs;
-        auto g = ruhigerKampf(t, gs, n);
-        ASSERT_TRUE(g);
-        t.stepSeconds(0.7);  // half-steps and staggered starts still pending
-        const int frame = g->frameNummer, x = g->posX, y = g->posY;
-        kit::LogCapture log;
-        gs->arena->killGladiator();
-        EXPECT_EQ(log.count("Kill Gladiator"), 1) << log.all();
-        EXPECT_TRUE(log.contains("Kill Gladiator " + std::to_string(n))) << log.all();
-        EXPECT_FALSE(gs->arena->gladiator);
-        std::vector<platform::Point> ziele;
-        std::vector<bool> waber;
-        for (const auto& o : gs->kreisArray) ziele.push_back(o->positionsZiel), waber.push_back(o->kreis->waber);
-        t.stepSeconds(3);
-        EXPECT_EQ(g->frameNummer, frame);
-        EXPECT_EQ(g->posX, x);
-        EXPECT_EQ(g->posY, y);
-        ASSERT_EQ(gs->kreisArray.size(), ziele.size()) << "the circles stay until the world is cleared";
-        for (size_t i = 0; i < ziele.size(); ++i) {
-            EXPECT_EQ(gs->kreisArray[i]->positionsZiel.x, ziele[i].x) << "circle " << i;
-            EXPECT_EQ(gs->kreisArray[i]->positionsZiel.y, ziele[i].y) << "circle " << i;
-            EXPECT_EQ(gs->kreisArray[i]->kreis->waber, waber[i]) << "circle " << i;
+    // killed 0.2 s into the fight, with the half-step of the first call pending;
+    // and at 0.7 s, when the half-step has fired but 18's staggered starts of
+    // circles 2 and 3 have not
+    const std::set<int> mitHalbschritt{15, 18, 19, 24, 25};
+    for (double wann : {0.2, 0.7})
+        for (int n = 14; n <= 25; ++n) {
+            SCOPED_TRACE("gladiator " + std::to_string(n) + " killed at " + std::to_string(wann) + " s");
+            kit::TestApp t;
+            std::shared_ptr<GameStage> gs;
+            auto g = ruhigerKampf(t, gs, n);
+            ASSERT_TRUE(g);
+            t.stepSeconds(wann);
+            const bool offen = g->delayedCallRef && !g->delayedCallRef->isComplete() && !g->delayedCallRef->isCancelled();
+            EXPECT_EQ(offen, mitHalbschritt.count(n) == 1 && wann < 0.5) << "a half-step pending";
+            const int frame = g->frameNummer, x = g->posX, y = g->posY;
+            kit::LogCapture log;
+            gs->arena->killGladiator();
+            EXPECT_EQ(log.count("Kill Gladiator"), 1) << log.all();
+            EXPECT_TRUE(log.contains("Kill Gladiator " + std::to_string(n))) << log.all();
+            EXPECT_FALSE(gs->arena->gladiator);
+            if (offen) {
+                EXPECT_TRUE(g->delayedCallRef->isCancelled()) << "the pending half-step is cancelled";
+            }
+            std::vector<platform::Point> ziele;
+            std::vector<bool> waber;
+            for (const auto& o : gs->kreisArray) ziele.push_back(o->positionsZiel), waber.push_back(o->kreis->waber);
+            t.stepSeconds(3);
+            EXPECT_EQ(g->frameNummer, frame);
+            EXPECT_EQ(g->posX, x);
+            EXPECT_EQ(g->posY, y);
+            ASSERT_EQ(gs->kreisArray.size(), ziele.size()) << "the circles stay until the world is cleared";
+            for (size_t i = 0; i < ziele.size(); ++i) {
+                EXPECT_EQ(gs->kreisArray[i]->positionsZiel.x, ziele[i].x) << "circle " << i;
+                EXPECT_EQ(gs->kreisArray[i]->positionsZiel.y, ziele[i].y) << "circle " << i;
+                EXPECT_EQ(gs->kreisArray[i]->kreis->waber, waber[i]) << "circle " << i;
+            }
         }
-    }
 }

@@ -11,6 +11,13 @@
 // - each limb swings about its root twice per cycle, and under the same bump
 //   turns towards the outside and stretches, so that the formation reaches
 //   farthest across the diagonal, where the x and y bounds leave it room.
+//
+// The formation passes 600 px from the centre, across the cell's start point,
+// and must not sweep an idle cell clean: of all the slots only one, the outer
+// 0.05 follower of root 19 in keyframe 20, reaches into the cell's starting
+// disc (its edge 27 px from the start point). Limb 19's followers, its swing
+// and its stretch are set for that pass; limbs 24 and 29, which cross the top
+// at keyframes 15 and 13, swing so that they pass more than 44 px wide of it.
 #include <cmath>
 #include <string>
 #include <vector>
@@ -26,8 +33,8 @@ const Keyframe start = {
      {44, 198, 0.13}, {150, 270, 0.07}, {198, 257, 0.05}, {216, 291, 0.05}, {38, 49, 0.18},
      {113, -1, 0.07}, {164, 27, 0.07}, {189, -17, 0.05}, {226, -5, 0.05}, {-96, -50, 0.15},
      {-95, -140, 0.07}, {-43, -167, 0.07}, {-65, -212, 0.05}, {-35, -236, 0.05}, {-172, 316, 0.14},
-     {-163, 406, 0.07}, {-211, 438, 0.07}, {-184, 481, 0.05}, {-212, 508, 0.05}, {-295, 227, 0.16},
-     {-351, 298, 0.07}, {-408, 287, 0.07}, {-418, 337, 0.05}, {-457, 337, 0.05}, {-331, 73, 0.17},
+     {-163, 406, 0.07}, {-211, 438, 0.07}, {-185, 485, 0.05}, {-182, 515, 0.05}, {-295, 227, 0.16},
+     {-351, 298, 0.07}, {-408, 287, 0.07}, {-416, 318, 0.05}, {-465, 328, 0.05}, {-331, 73, 0.17},
      {-421, 79, 0.07}, {-451, 29, 0.07}, {-495, 55, 0.05}, {-521, 26, 0.05}, {-302, -99, 0.19},
      {-334, -183, 0.05}, {-387, -172, 0.05}, {-368, -217, 0.05}, {-411, -213, 0.05}, {-404, -247, 0.05},
      {-428, -254, 0.05}
@@ -43,8 +50,8 @@ struct Glied {
 };
 const Glied glieder[] = {
     {5, {4, 6, 7, 8}, 0.0, 0.34, 53, 5.26},          {9, {10, 11, 12, 13}, 0.2, 0.1, 52, 5.72},
-    {14, {15, 16, 17, 18}, 0.0, 0.65, 37, 3.73},     {19, {20, 21, 22, 23}, 0.0, 0.7, 46, 4.77},
-    {24, {25, 26, 27, 28}, 0.28, 0.98, 59, 3.37},    {29, {30, 31, 32, 33}, 0.08, 0.3, 50, 1.89},
+    {14, {15, 16, 17, 18}, 0.0, 0.65, 37, 3.73},     {19, {20, 21, 22, 23}, 0.06, 0.0, 56, -0.4},
+    {24, {25, 26, 27, 28}, 0.26, 0.0, 58, 3.46},    {29, {30, 31, 32, 33}, 0.08, 0.3, 50, 3.0},
     {34, {35, 36, 37, 38, 39, 40}, 0.0, 0.04, 49, 0.72},
 };
 
