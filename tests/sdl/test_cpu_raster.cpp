@@ -109,10 +109,13 @@ TEST(CpuRaster, ScalingIntoAWindowIsBilinearInTheWindowsByteOrderAndStaysInItsRe
             EXPECT_EQ(canvas.at(8, y)[red], 0) << bgra;
             EXPECT_EQ(canvas.at(8, y)[blue], 255) << bgra;
             EXPECT_EQ(canvas.at(4, y)[3], 255) << bgra;
-            // between the two source centres the colours mix
-            EXPECT_GT(canvas.at(4, y)[red], 100) << bgra;
-            EXPECT_GT(canvas.at(5, y)[blue], 100) << bgra;
-            EXPECT_LT(canvas.at(4, y)[red] + canvas.at(4, y)[blue], 260) << bgra;
+            // between the two source centres the colours mix: output pixels 3 and 4 have
+            // their centres 0.375 and 0.625 of the way from red's centre to blue's
+            EXPECT_NEAR(canvas.at(4, y)[red], 255 * 0.625, 1.5) << bgra;
+            EXPECT_NEAR(canvas.at(4, y)[blue], 255 * 0.375, 1.5) << bgra;
+            EXPECT_NEAR(canvas.at(5, y)[red], 255 * 0.375, 1.5) << bgra;
+            EXPECT_NEAR(canvas.at(5, y)[blue], 255 * 0.625, 1.5) << bgra;
+            EXPECT_EQ(canvas.at(4, y)[1], 0) << bgra;
         }
         for (int x = 0; x < 10; ++x) {
             EXPECT_EQ(canvas.at(x, 0)[0], 7) << "row above";
@@ -125,17 +128,19 @@ TEST(CpuRaster, ScalingIntoAWindowIsBilinearInTheWindowsByteOrderAndStaysInItsRe
 
 TEST(CpuRaster, ScalingMapsPixelCentresOntoPixelCentresAndMixesTheTwoNearestOnEachAxis) {
     // Uneven frames scaled up and down, some taller than the rows the scaler widens at
-    // a time, and one scaler kept across frames of other sizes, as the window keeps it.
+    // a time, and one scaler kept across frames of other sizes, as the window keeps it;
+    // in both byte orders of a window's surface.
     struct Case { int sw, sh; RasterArea to; };
     const Case cases[] = {{13, 9, {2, 1, 21, 15}}, {13, 9, {0, 0, 7, 5}}, {5, 3, {1, 2, 9, 70}},
                           {1, 1, {0, 0, 4, 4}}, {4, 80, {3, 0, 17, 75}}};
     FrameScaler scaler;
+    for (bool bgra : {false, true})
     for (const auto& c : cases) {
         std::vector<unsigned char> frame(static_cast<size_t>(c.sw) * c.sh * 4);
         for (size_t i = 0; i < frame.size(); ++i) frame[i] = static_cast<unsigned char>(i * 37 + i / 4 * 11);
         Canvas out(24, 80, 7);
         scaler.prepare(c.sw, c.sh, c.to);
-        scaler.scale(frame.data(), out.target(), false);
+        scaler.scale(frame.data(), out.target(), bgra);
         // Where output pixel i's centre falls in the source: (i + 0.5) * from / to - 0.5.
         auto sample = [](int i, int from, int to, int& first, double& weight) {
             const double s = std::clamp((i + 0.5) * from / to - 0.5, 0.0, double(from - 1));
@@ -159,8 +164,9 @@ TEST(CpuRaster, ScalingMapsPixelCentresOntoPixelCentresAndMixesTheTwoNearestOnEa
                     auto at = [&](int sx, int sy) { return double(frame[(static_cast<size_t>(sy) * c.sw + sx) * 4 + ch]); };
                     const double top = at(fx, fy) * (1 - wx) + at(fx + nx, fy) * wx;
                     const double bottom = at(fx, fy + ny) * (1 - wx) + at(fx + nx, fy + ny) * wx;
-                    ASSERT_NEAR(p[ch], top * (1 - wy) + bottom * wy, 3.0)
-                        << c.sw << "x" << c.sh << " to " << c.to.w << "x" << c.to.h << " at " << x << "," << y;
+                    ASSERT_NEAR(p[bgra ? 2 - ch : ch], top * (1 - wy) + bottom * wy, 3.0)
+                        << c.sw << "x" << c.sh << " to " << c.to.w << "x" << c.to.h << " at " << x << "," << y
+                        << (bgra ? ", B, G, R, A" : ", R, G, B, A");
                 }
                 ASSERT_EQ(p[3], 255);
             }
