@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "Arena.h"
@@ -15,6 +16,15 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 
 double zufall() { return platform::App::current().random->next(); }
+
+// A whole number of pixels, truncated and held within int's range (a value beyond it
+// has no int; not a number counts as 0).
+int wholePixels(double v) {
+    if (!(v == v)) return 0;
+    if (v <= std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+    if (v >= std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+    return static_cast<int>(v);
+}
 
 // Moves a circle and its rim by (dx, dy).
 void verschiebe(const KreisObj& obj, double dx, double dy) {
@@ -54,13 +64,13 @@ int scrollVersatz(const platform::Sprite& layer, bool xAchse, double p, double w
     const double rand = welt > 0 ? feld / 2 : -feld / 2;
     const platform::Point randPunkt = welt::zurBuehne(layer, xAchse ? platform::Point{rand, 0} : platform::Point{0, rand});
     const double E = xAchse ? randPunkt.x : randPunkt.y;
-    const int g = static_cast<int>(std::abs(E - p));
+    const int g = wholePixels(std::abs(E - p));
     int e = 0;
     if (g < buehne / 2) {
-        e = static_cast<int>(buehne / 2 - g);
+        e = wholePixels(buehne / 2 - g);
         if (welt <= 0) e = -e;
     }
-    return static_cast<int>(mitte - p + e);
+    return wholePixels(mitte - p + e);
 }
 
 }  // namespace
@@ -92,7 +102,7 @@ void GameStage::gameTick() {
                 aktiveOutline->x += dx;
                 aktiveOutline->y += dy;
             }
-            const int weg = static_cast<int>(std::sqrt(dx * dx + dy * dy));
+            const int weg = wholePixels(std::sqrt(dx * dx + dy * dy));
             if (STATS) {
                 zaehleHoch(STATS->weg_aktuell, weg);
                 zaehleHoch(STATS->weg_gesamt, weg);
@@ -160,8 +170,8 @@ void GameStage::moveKreisToPosition(platform::Point posPoint, bool moving, bool 
             aktiveOutline->x = q.x;
             aktiveOutline->y = q.y;
         }
-        zielX = static_cast<int>(q.x);
-        zielY = static_cast<int>(q.y);
+        zielX = wholePixels(q.x);
+        zielY = wholePixels(q.y);
         return;
     }
 
@@ -190,8 +200,8 @@ void GameStage::moveKreisToPosition(platform::Point posPoint, bool moving, bool 
     }
 
     if (moving) {
-        zielX = static_cast<int>(q.x);
-        zielY = static_cast<int>(q.y);
+        zielX = wholePixels(q.x);
+        zielY = wholePixels(q.y);
     } else {
         rotatiereSklaven();
     }

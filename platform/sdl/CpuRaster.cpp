@@ -32,7 +32,16 @@ inline void blendOver(unsigned char* d, unsigned r, unsigned g, unsigned b, unsi
     d[3] = static_cast<unsigned char>(std::min(255u, a + mul255(d[3], ia)));
 }
 
-// The range of k >= 0 (k < n) for which 0 <= start + step * k < 1.
+// v as an int within [lo, hi]; not a number gives lo. Every cast of a coordinate to a
+// pixel index goes through here: a double beyond int's range has no int value.
+inline int boundedInt(double v, int lo, int hi) {
+    if (!(v > lo)) return lo;
+    if (!(v < hi)) return hi;
+    return static_cast<int>(v);
+}
+
+// The range of k >= 0 (k < n) for which 0 <= start + step * k < 1. A step of almost
+// nothing (a quad a hair off vertical) puts the ends far beyond the row, either way.
 inline void unitRange(double start, double step, int n, int& lo, int& hi) {
     if (step == 0) {
         if (!(start >= 0 && start < 1)) hi = lo;
@@ -40,11 +49,11 @@ inline void unitRange(double start, double step, int n, int& lo, int& hi) {
     }
     double a = (0 - start) / step, b = (1 - start) / step;  // s = 0 at a, s = 1 at b
     if (step > 0) {
-        lo = std::max(lo, static_cast<int>(std::max(0.0, std::ceil(a))));
-        hi = std::min(hi, static_cast<int>(std::min(double(n), std::ceil(b))));
+        lo = std::max(lo, boundedInt(std::ceil(a), 0, n));
+        hi = std::min(hi, boundedInt(std::ceil(b), 0, n));
     } else {
-        lo = std::max(lo, static_cast<int>(std::max(0.0, std::floor(b) + 1)));
-        hi = std::min(hi, static_cast<int>(std::min(double(n), std::floor(a) + 1)));
+        lo = std::max(lo, boundedInt(std::floor(b) + 1, 0, n));
+        hi = std::min(hi, boundedInt(std::floor(a) + 1, 0, n));
     }
 }
 
@@ -53,16 +62,24 @@ enum class Source { solid, rgba, ink };
 template <Source kind>
 void fillQuad(const Vertex* v, const Texels& tex, const PixelTarget& target, const RasterArea& area) {
     // Corners: top-left v[0], top-right v[1], bottom-left v[2] (v[3] = v[1] + v[2] - v[0]).
+    // A corner or a texture coordinate at infinity or not a number puts the quad nowhere.
+    for (int i = 0; i < 3; ++i)
+        if (!std::isfinite(v[i].x) || !std::isfinite(v[i].y) || !std::isfinite(v[i].u) || !std::isfinite(v[i].v)) return;
     const double x0 = v[0].x, y0 = v[0].y;
     const double ex1 = v[1].x - x0, ey1 = v[1].y - y0, ex2 = v[2].x - x0, ey2 = v[2].y - y0;
     const double det = ex1 * ey2 - ey1 * ex2;
     if (!(std::fabs(det) > 1e-9)) return;
-    const double minX = std::min({v[0].x, v[1].x, v[2].x, v[3].x}), maxX = std::max({v[0].x, v[1].x, v[2].x, v[3].x});
-    const double minY = std::min({v[0].y, v[1].y, v[2].y, v[3].y}), maxY = std::max({v[0].y, v[1].y, v[2].y, v[3].y});
-    const int left = std::max({area.x, 0, static_cast<int>(std::floor(minX))});
-    const int right = std::min({area.x + area.w, target.width, static_cast<int>(std::ceil(maxX)) + 1});
-    const int top = std::max({area.y, 0, static_cast<int>(std::floor(minY))});
-    const int bottom = std::min({area.y + area.h, target.height, static_cast<int>(std::ceil(maxY)) + 1});
+    // The box around the parallelogram filled (corners as doubles: no float overflows).
+    const double x3 = x0 + ex1 + ex2, y3 = y0 + ey1 + ey2;
+    const double minX = std::min({x0, x0 + ex1, x0 + ex2, x3}), maxX = std::max({x0, x0 + ex1, x0 + ex2, x3});
+    const double minY = std::min({y0, y0 + ey1, y0 + ey2, y3}), maxY = std::max({y0, y0 + ey1, y0 + ey2, y3});
+    const int areaLeft = std::max(area.x, 0), areaRight = std::min(area.x + area.w, target.width);
+    const int areaTop = std::max(area.y, 0), areaBottom = std::min(area.y + area.h, target.height);
+    if (areaLeft >= areaRight || areaTop >= areaBottom) return;
+    const int left = boundedInt(std::floor(minX), areaLeft, areaRight);
+    const int right = boundedInt(std::ceil(maxX) + 1, areaLeft, areaRight);
+    const int top = boundedInt(std::floor(minY), areaTop, areaBottom);
+    const int bottom = boundedInt(std::ceil(maxY) + 1, areaTop, areaBottom);
     if (left >= right || top >= bottom) return;
 
     // Screen point -> (s, t) in the unit square of the quad.
@@ -72,7 +89,7 @@ void fillQuad(const Vertex* v, const Texels& tex, const PixelTarget& target, con
     const double fu0 = v[0].u * tw, fdu = (v[1].u - v[0].u) * tw;
     const double fv0 = v[0].v * th, fdv = (v[2].v - v[0].v) * th;
     const float dux = static_cast<float>(fdu * sx), dvx = static_cast<float>(fdv * tx);
-    const int maxU = tex.width - 1, maxV = tex.height - 1;
+    const float lastU = static_cast<float>(tex.width - 1), lastV = static_cast<float>(tex.height - 1);
 
     // The tint, premultiplied as the texels are.
     const unsigned tr = v[0].r, tg = v[0].g, tb = v[0].b, ta = v[0].a;
@@ -90,8 +107,9 @@ void fillQuad(const Vertex* v, const Texels& tex, const PixelTarget& target, con
         for (int k = lo; k < hi; ++k, fu += dux, fv += dvx) {
             unsigned r = tr, g = tg, b = tb, a = ta;
             if constexpr (kind != Source::solid) {
-                const int iu = std::clamp(static_cast<int>(fu), 0, maxU);
-                const int iv = std::clamp(static_cast<int>(fv), 0, maxV);
+                // bounded as floats before the cast: a stretched quad's coordinates pass int's range
+                const int iu = static_cast<int>(std::min(lastU, std::max(0.0f, fu)));
+                const int iv = static_cast<int>(std::min(lastV, std::max(0.0f, fv)));
                 const size_t at = static_cast<size_t>(iv) * tex.width + iu;
                 if constexpr (kind == Source::rgba) {
                     uint32_t texel;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "../../platform/sdl/CpuRaster.h"
@@ -108,10 +109,13 @@ TEST(CpuRaster, ScalingIntoAWindowIsBilinearInTheWindowsByteOrderAndStaysInItsRe
             EXPECT_EQ(canvas.at(8, y)[red], 0) << bgra;
             EXPECT_EQ(canvas.at(8, y)[blue], 255) << bgra;
             EXPECT_EQ(canvas.at(4, y)[3], 255) << bgra;
-            // between the two source centres the colours mix
-            EXPECT_GT(canvas.at(4, y)[red], 100) << bgra;
-            EXPECT_GT(canvas.at(5, y)[blue], 100) << bgra;
-            EXPECT_LT(canvas.at(4, y)[red] + canvas.at(4, y)[blue], 260) << bgra;
+            // between the two source centres the colours mix: output pixels 3 and 4 have
+            // their centres 0.375 and 0.625 of the way from red's centre to blue's
+            EXPECT_NEAR(canvas.at(4, y)[red], 255 * 0.625, 1.5) << bgra;
+            EXPECT_NEAR(canvas.at(4, y)[blue], 255 * 0.375, 1.5) << bgra;
+            EXPECT_NEAR(canvas.at(5, y)[red], 255 * 0.375, 1.5) << bgra;
+            EXPECT_NEAR(canvas.at(5, y)[blue], 255 * 0.625, 1.5) << bgra;
+            EXPECT_EQ(canvas.at(4, y)[1], 0) << bgra;
         }
         for (int x = 0; x < 10; ++x) {
             EXPECT_EQ(canvas.at(x, 0)[0], 7) << "row above";
@@ -124,17 +128,19 @@ TEST(CpuRaster, ScalingIntoAWindowIsBilinearInTheWindowsByteOrderAndStaysInItsRe
 
 TEST(CpuRaster, ScalingMapsPixelCentresOntoPixelCentresAndMixesTheTwoNearestOnEachAxis) {
     // Uneven frames scaled up and down, some taller than the rows the scaler widens at
-    // a time, and one scaler kept across frames of other sizes, as the window keeps it.
+    // a time, and one scaler kept across frames of other sizes, as the window keeps it;
+    // in both byte orders of a window's surface.
     struct Case { int sw, sh; RasterArea to; };
     const Case cases[] = {{13, 9, {2, 1, 21, 15}}, {13, 9, {0, 0, 7, 5}}, {5, 3, {1, 2, 9, 70}},
                           {1, 1, {0, 0, 4, 4}}, {4, 80, {3, 0, 17, 75}}};
     FrameScaler scaler;
+    for (bool bgra : {false, true})
     for (const auto& c : cases) {
         std::vector<unsigned char> frame(static_cast<size_t>(c.sw) * c.sh * 4);
         for (size_t i = 0; i < frame.size(); ++i) frame[i] = static_cast<unsigned char>(i * 37 + i / 4 * 11);
         Canvas out(24, 80, 7);
         scaler.prepare(c.sw, c.sh, c.to);
-        scaler.scale(frame.data(), out.target(), false);
+        scaler.scale(frame.data(), out.target(), bgra);
         // Where output pixel i's centre falls in the source: (i + 0.5) * from / to - 0.5.
         auto sample = [](int i, int from, int to, int& first, double& weight) {
             const double s = std::clamp((i + 0.5) * from / to - 0.5, 0.0, double(from - 1));
@@ -158,10 +164,75 @@ TEST(CpuRaster, ScalingMapsPixelCentresOntoPixelCentresAndMixesTheTwoNearestOnEa
                     auto at = [&](int sx, int sy) { return double(frame[(static_cast<size_t>(sy) * c.sw + sx) * 4 + ch]); };
                     const double top = at(fx, fy) * (1 - wx) + at(fx + nx, fy) * wx;
                     const double bottom = at(fx, fy + ny) * (1 - wx) + at(fx + nx, fy + ny) * wx;
-                    ASSERT_NEAR(p[ch], top * (1 - wy) + bottom * wy, 3.0)
-                        << c.sw << "x" << c.sh << " to " << c.to.w << "x" << c.to.h << " at " << x << "," << y;
+                    ASSERT_NEAR(p[bgra ? 2 - ch : ch], top * (1 - wy) + bottom * wy, 3.0)
+                        << c.sw << "x" << c.sh << " to " << c.to.w << "x" << c.to.h << " at " << x << "," << y
+                        << (bgra ? ", B, G, R, A" : ", R, G, B, A");
                 }
                 ASSERT_EQ(p[3], 255);
             }
+    }
+}
+
+TEST(CpuRaster, DegenerateAndHugeQuadsDrawOnlyWhereTheyLie) {
+    // A quad turned by a quarter turn is a hair off vertical (cos(pi / 2) is 6e-17, not 0):
+    // along a row its coordinates barely change, and the row above or below it must stay
+    // as clean as any other pixel outside it.
+    const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+    auto corners = [](float x0, float y0, float x1, float y1, float x2, float y2) {
+        Batch batch;
+        auto v = [](float x, float y) { return Vertex{x, y, 0, 0, 0, 255, 0, 0}; };
+        batch.vertices = {v(x0, y0), v(x1, y1), v(x2, y2), v(x1 + x2 - x0, y1 + y2 - y0)};
+        return batch;
+    };
+    // An opaque black texel stretched over (2, 2)-(10, 8) with the texture coordinates given.
+    auto black = std::make_shared<ImageData>();
+    black->width = black->height = 1;
+    black->rgba = {0, 0, 0, 255};
+    auto textured = [&](float u0, float u1, float v0, float v1) {
+        Batch batch;
+        batch.image = black;
+        auto v = [](float x, float y, float u, float tv) { return Vertex{x, y, 255, 255, 255, 255, u, tv}; };
+        batch.vertices = {v(2, 2, u0, v0), v(10, 2, u1, v0), v(2, 8, u0, v1), v(10, 8, u1, v1)};
+        return batch;
+    };
+    struct Case {
+        const char* what;
+        Batch batch;
+        RasterArea drawn;  // the pixels whose centres lie inside the quad (all black), nothing else
+    };
+    const Case cases[] = {
+        // (2, 0) up 10 px and 6 px right: it ends on the target's top edge
+        {"a hair off vertical, just above the target", quad(2, 0, 10, 6, -M_PI / 2, 0, 0, 0, 255), {}},
+        // (8, 0) down 10 px and 6 px left
+        {"a hair off vertical, inside the target", quad(8, 0, 10, 6, M_PI / 2, 0, 0, 0, 255), {2, 0, 6, 10}},
+        // (9, 0) 7 px left and 5 px up: the same on the other axis
+        {"a hair off horizontal, just above the target", quad(9, 0, 7, 5, -M_PI, 0, 0, 0, 255), {}},
+        {"a hair off horizontal, inside the target", quad(2, 0, 7, 5, M_PI * 2, 0, 0, 0, 255), {2, 0, 7, 5}},
+        {"far outside the target", quad(1e7, 3e7, 10, 10, 0.3, 0, 0, 0, 255), {}},
+        {"far outside, huge", quad(-3e38, -1e38, 1e38, 2e38, 0, 0, 0, 0, 255), {}},
+        {"huge, over the whole target", quad(-1e30, -1e30, 2e30, 2e30, 0, 0, 0, 0, 255), {0, 0, 16, 12}},
+        {"huge, from inside the target", quad(5.25, 3.75, 3e38, 3e38, 0, 0, 0, 0, 255), {5, 4, 11, 8}},
+        {"huge and turned, from inside the target", quad(5.25, 3.75, 3e38, 3e38, M_PI / 2, 0, 0, 0, 255), {0, 4, 5, 8}},
+        {"thinner than a pixel's centre", quad(3.6, 2, 0.3, 8, 0, 0, 0, 0, 255), {}},
+        {"a corner at infinity", corners(2, 2, inf, 2, 2, 8), {}},
+        {"a corner at minus infinity", corners(2, 2, 10, 2, 2, -inf), {}},
+        {"all corners at infinity", corners(inf, inf, inf, inf, inf, inf), {}},
+        {"a corner not a number", corners(2, 2, 10, 2, nan, 8), {}},
+        {"the origin not a number", corners(nan, 2, 10, 2, 2, 8), {}},
+        {"huge texture coordinates", textured(-3e38f, 3e38f, 1e30f, -1e30f), {2, 2, 8, 6}},
+        {"texture coordinates not a number", textured(0, nan, 0, 1), {}},
+        {"texture coordinates at infinity", textured(0, 1, -inf, 1), {}},
+    };
+    for (const auto& c : cases) {
+        Canvas canvas(16, 12);
+        rasterizeBatch(c.batch, canvas.target(), RasterArea{0, 0, 16, 12});
+        int wrong = 0;
+        for (int y = 0; y < 12; ++y)
+            for (int x = 0; x < 16; ++x) {
+                const bool inside = x >= c.drawn.x && x < c.drawn.x + c.drawn.w && y >= c.drawn.y && y < c.drawn.y + c.drawn.h;
+                const unsigned char* p = canvas.at(x, y);
+                if (p[0] != (inside ? 0 : 255) || p[3] != 255) ++wrong;
+            }
+        EXPECT_EQ(wrong, 0) << c.what;
     }
 }

@@ -16,10 +16,12 @@ TEST(ImagePreloader, LoadersTakeEachDecodedImageOnceAndFallBackToDecodingThemsel
     kit::TempDir dir;
     ASSERT_TRUE(kit::writePng(dir.file("a.png"), 4, 2, 0xFF0000FF));
     ASSERT_TRUE(kit::writePng(dir.file("b.png"), 8, 8, 0x00FF0080));
+    // last, one that no loader asks for, big enough that its levels take the worker a while
+    ASSERT_TRUE(kit::writePng(dir.file("late.png"), 1024, 1024, 0x0000FFFF));
     kit::TestApp t;
     t.app.startUp.loadInSteps = true;
     t.app.startUp.preloadLevels = true;
-    t.app.preloadImages({dir.file("a.png"), dir.file("sub/../b.png"), dir.file("missing.png")});
+    t.app.preloadImages({dir.file("a.png"), dir.file("sub/../b.png"), dir.file("missing.png"), dir.file("late.png")});
     ASSERT_TRUE(t.app.preloader());
     t.app.preloadImages({dir.file("other.png")});  // only the first list counts
 
@@ -39,8 +41,14 @@ TEST(ImagePreloader, LoadersTakeEachDecodedImageOnceAndFallBackToDecodingThemsel
     kit::LogCapture log;
     EXPECT_FALSE(ImageData::loadPng(dir.file("missing.png")));
     EXPECT_TRUE(log.contains("missing.png")) << log.all();
+    // Waiting for the worker returns once the last file is decoded, with its levels,
+    // as the game's first step after the start image needs them.
     t.app.preloader()->wait();
-    EXPECT_TRUE(t.app.preloader()->done());
+    EXPECT_TRUE(t.app.preloader()->done()) << "wait() returned before the worker was through";
+    auto late = t.app.preloader()->take(dir.file("late.png"));
+    ASSERT_TRUE(late);
+    EXPECT_EQ(late->width, 1024);
+    EXPECT_GT(late->levelCount(), 1);
 }
 
 TEST(ImagePreloader, TheImagesShownAtOnceComeAtTheWindowsWidthInTheirShape) {

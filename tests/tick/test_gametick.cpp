@@ -1,4 +1,5 @@
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <vector>
 
@@ -40,6 +41,20 @@ TEST_F(FrameTick, SecondStepIsAThirtiethOfWhatIsLeft) {
     gs->gameTick();
     gs->gameTick();
     EXPECT_NEAR(gs->aktiveKreis->x - 10, 290.0 / 30, 1e-9);
+}
+
+TEST_F(FrameTick, AGlideBeyondIntsRangeCountsTheLargestDistanceAndScrollsTheWholeWay) {
+    // A target at the far end of int's range seen at a zoom of 100: the step is
+    // billions of pixels, more than an int holds.
+    gs->kreisContainer->setScale(100);
+    gs->zielX = std::numeric_limits<int>::max();
+    const double pivot = gs->kreisContainer->pivotX;
+    gs->gameTick();
+    EXPECT_GT(gs->aktiveKreis->x, 1e9);
+    EXPECT_EQ(gs->STATS->weg_aktuell, std::numeric_limits<int>::max());
+    EXPECT_EQ(gs->STATS->weg_gesamt, std::numeric_limits<int>::max());
+    // the view sets off after the cell, to the right
+    EXPECT_GT(gs->kreisContainer->pivotX, pivot + 1e6);
 }
 
 // --- zoom ---
