@@ -19,6 +19,7 @@
 
 #include "platform/App.h"
 #include "platform/Log.h"
+#include "platform/StaleWriter.h"
 
 namespace platform {
 
@@ -93,11 +94,8 @@ void DesktopSharing::removeStalePartials() {
             std::error_code te;
             const auto age = fs::file_time_type::clock::now() - fs::last_write_time(it->path(), te);
             stale = !te && age > std::chrono::hours(1);
-        } else if (rest[0] == '-' && rest.size() >= 2 && rest.size() <= 11 &&
-                   rest.find_first_not_of("0123456789", 1) == std::string::npos) {
-            const long long pid = std::stoll(rest.substr(1));
-            stale = pid == ::getpid() ||
-                    (pid > 0 && pid <= INT_MAX && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH);
+        } else if (rest[0] == '-') {
+            stale = writerIsGone(rest.substr(1));
         }
         std::error_code se;
         if (!stale || !fs::is_directory(it->symlink_status(se))) continue;

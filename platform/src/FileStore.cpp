@@ -13,6 +13,7 @@
 
 #include "platform/JsonGuard.h"
 #include "platform/Log.h"
+#include "platform/StaleWriter.h"
 #include "platform/Store.h"
 
 namespace platform {
@@ -185,12 +186,7 @@ void FileStore::removeStaleTemps(const std::string& path) {
         const std::string name = it->path().filename().string();
         const size_t mark = name.rfind(".tmp-");
         if (name.rfind(prefix, 0) != 0 || mark == std::string::npos) continue;
-        const std::string digits = name.substr(mark + 5);
-        if (digits.empty() || digits.size() > 10 || digits.find_first_not_of("0123456789") != std::string::npos) continue;
-        const long long pid = std::stoll(digits);
-        if (pid > INT_MAX) continue;
-        const bool gone = pid == ::getpid() || (pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH);
-        if (!gone || !it->is_regular_file()) continue;
+        if (!writerIsGone(name.substr(mark + 5)) || !it->is_regular_file()) continue;
         std::error_code rm;
         if (fs::remove(it->path(), rm)) ++removed;
     }
