@@ -38,9 +38,6 @@ constexpr int kDefaultScreenWidth = 1080;
 constexpr int kDefaultScreenHeight = 1920;
 constexpr long kHeadlessDefaultFrames = 600;
 
-// The environment's languages (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), or SDL's list where none is set.
-std::vector<std::string> preferredLanguages() { return desktopPreferredLanguages(); }
-
 // The user's data folder, made if missing: by the XDG rules on a Unix desktop, else SDL's.
 std::string defaultDataDir() {
 #if defined(__unix__) && !defined(__APPLE__) && !defined(__ANDROID__)
@@ -192,7 +189,8 @@ bool startSdl(const RunOptions& opt) {
 void setUpDevice(App& app, const RunOptions& opt) {
     app.fullScreenWidth = opt.screenWidth > 0 ? opt.screenWidth : kDefaultScreenWidth;
     app.fullScreenHeight = opt.screenHeight > 0 ? opt.screenHeight : kDefaultScreenHeight;
-    app.preferredLanguages = opt.lang.empty() ? preferredLanguages() : std::vector<std::string>{opt.lang};
+    // the environment's languages (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), or SDL's list where none is set
+    app.preferredLanguages = opt.lang.empty() ? desktopPreferredLanguages() : std::vector<std::string>{opt.lang};
     uint64_t seed = opt.hasSeed ? opt.seed
                     : opt.headless ? 1
                                    : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
