@@ -61,6 +61,43 @@ std::vector<unsigned char> straightened(const ImageData& image) {
     return px;
 }
 
+// An 8-bit grey file without transparency: SDL_image hands it over as palette
+// indices into a grey ramp.
+bool opaqueGrey(SDL_Surface* s) {
+    const SDL_Palette* p = s->format->palette;
+    if (s->format->format != SDL_PIXELFORMAT_INDEX8 || !p || p->ncolors != 256 || SDL_HasColorKey(s)) return false;
+    for (int i = 0; i < 256; ++i) {
+        const SDL_Color& c = p->colors[i];
+        if (c.r != i || c.g != i || c.b != i || c.a != 255) return false;
+    }
+    return true;
+}
+
+// A grey picture (the start images): scaled down while it is one byte a pixel,
+// then widened to opaque RGBA.
+std::shared_ptr<ImageData> fromGrey(SDL_Surface* s, int maxWidth) {
+    SDL_LockSurface(s);
+    const auto* src = static_cast<const unsigned char*>(s->pixels);
+    std::shared_ptr<ImageData> plane;
+    if (maxWidth > 0 && s->w > maxWidth) {
+        const int h = std::max(1, static_cast<int>(std::lround(s->h * double(maxWidth) / s->w)));
+        plane = scaledDownPixels(src, s->w, s->h, static_cast<size_t>(s->pitch), maxWidth, h, 1);
+    }
+    const unsigned char* grey = plane ? plane->rgba.data() : src;
+    const size_t pitch = plane ? static_cast<size_t>(plane->width) : static_cast<size_t>(s->pitch);
+    auto img = std::make_shared<ImageData>();
+    img->width = plane ? plane->width : s->w;
+    img->height = plane ? plane->height : s->h;
+    img->rgba.resize(img->bytes());
+    unsigned char* out = img->rgba.data();
+    for (int row = 0; row < img->height; ++row) {
+        const unsigned char* in = grey + static_cast<size_t>(row) * pitch;
+        for (int x = 0; x < img->width; ++x, out += 4) out[0] = out[1] = out[2] = in[x], out[3] = 255;
+    }
+    SDL_UnlockSurface(s);
+    return img;
+}
+
 } // namespace
 
 std::shared_ptr<ImageData> decodePng(const std::string& path, std::string& error, int maxWidth) {
@@ -68,6 +105,12 @@ std::shared_ptr<ImageData> decodePng(const std::string& path, std::string& error
     if (!loaded) {
         error = IMG_GetError();
         return nullptr;
+    }
+    if (opaqueGrey(loaded)) {
+        auto img = fromGrey(loaded, maxWidth);
+        img->sourcePath = path;
+        SDL_FreeSurface(loaded);
+        return img;
     }
     // An RGBA file decodes to bytes R, G, B, A already: only other formats are converted.
     SDL_Surface* rgba = loaded;

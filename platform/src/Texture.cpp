@@ -72,23 +72,68 @@ std::shared_ptr<ImageData> halve(const ImageData& src) {
 } // namespace
 
 namespace {
-// Which source pixels one output pixel of a scale-down covers, and by how much.
-struct Span {
-    int first = 0;
-    std::vector<float> weights;  // of pixels first, first + 1, ...; they sum to 1
+// Which source pixels each output pixel of a scale-down covers, and by how much:
+// output pixel i covers `count[i]` pixels from `first[i]`, weighted by
+// weights[offset[i]...] (they sum to 1).
+struct Spans {
+    std::vector<int> first, count, offset;
+    std::vector<float> weights;
 };
 
-std::vector<Span> spans(int from, int to) {
-    std::vector<Span> out(static_cast<size_t>(to));
+Spans spans(int from, int to) {
+    Spans out;
+    const size_t n = static_cast<size_t>(to);
+    out.first.resize(n), out.count.resize(n), out.offset.resize(n);
     const double step = double(from) / to;
     for (int i = 0; i < to; ++i) {
         const double a = i * step, b = std::min(double(from), (i + 1) * step);
-        Span& s = out[static_cast<size_t>(i)];
-        s.first = static_cast<int>(a);
-        for (int p = s.first; p < from && p < b; ++p)
-            s.weights.push_back(static_cast<float>((std::min(b, p + 1.0) - std::max(a, double(p))) / step));
+        const size_t at = static_cast<size_t>(i);
+        out.first[at] = static_cast<int>(a);
+        out.offset[at] = static_cast<int>(out.weights.size());
+        for (int p = out.first[at]; p < from && p < b; ++p)
+            out.weights.push_back(static_cast<float>((std::min(b, p + 1.0) - std::max(a, double(p))) / step));
+        out.count[at] = static_cast<int>(out.weights.size()) - out.offset[at];
     }
     return out;
+}
+
+// One source row of N-byte pixels scaled across into `row` (N floats a pixel).
+template <int N>
+void scaleRowAcross(const unsigned char* src, const Spans& across, float* row) {
+    const size_t outputs = across.first.size();
+    for (size_t x = 0; x < outputs; ++x) {
+        float c[N] = {};
+        const unsigned char* p = src + static_cast<size_t>(across.first[x]) * N;
+        const float* w = &across.weights[static_cast<size_t>(across.offset[x])];
+        for (int k = 0; k < across.count[x]; ++k, p += N)
+            for (int i = 0; i < N; ++i) c[i] += w[k] * p[i];
+        for (int i = 0; i < N; ++i) row[x * N + i] = c[i];
+    }
+}
+
+template <int N>
+void scaleDown(const unsigned char* px, int height, size_t pitch, ImageData& dst, const Spans& across) {
+    const Spans down = spans(height, dst.height);
+    // One output row at a time: the covered source rows, each scaled across once
+    // (a row on the border of two output rows serves both), summed by their weights
+    // (the colours premultiplied, so a plain average).
+    const size_t rowLength = static_cast<size_t>(dst.width) * N;
+    std::vector<float> row(rowLength), sum(rowLength);
+    int rowHolds = -1;  // the source row that `row` holds scaled across
+    for (int y = 0; y < dst.height; ++y) {
+        std::fill(sum.begin(), sum.end(), 0.0f);
+        const size_t at = static_cast<size_t>(y);
+        for (int k = 0; k < down.count[at]; ++k) {
+            const int sourceRow = down.first[at] + k;
+            if (rowHolds != sourceRow) scaleRowAcross<N>(px + static_cast<size_t>(sourceRow) * pitch, across, row.data());
+            rowHolds = sourceRow;
+            const float wy = down.weights[static_cast<size_t>(down.offset[at] + k)];
+            for (size_t i = 0; i < rowLength; ++i) sum[i] += wy * row[i];
+        }
+        unsigned char* out = &dst.rgba[at * rowLength];
+        for (size_t i = 0; i < rowLength; ++i)
+            out[i] = static_cast<unsigned char>(std::clamp(sum[i] + 0.5f, 0.0f, 255.0f));
+    }
 }
 } // namespace
 
@@ -100,39 +145,17 @@ std::shared_ptr<ImageData> ImageData::scaledDown(int w, int h) const {
     return dst;
 }
 
-std::shared_ptr<ImageData> scaledDownPixels(const unsigned char* rgba, int width, int height, size_t pitch, int w,
-                                            int h) {
+std::shared_ptr<ImageData> scaledDownPixels(const unsigned char* px, int width, int height, size_t pitch, int w,
+                                            int h, int channels) {
     auto dst = std::make_shared<ImageData>();
+    dst->channels = channels == 1 ? 1 : 4;
     dst->width = std::clamp(w, 1, std::max(1, width));
     dst->height = std::clamp(h, 1, std::max(1, height));
-    dst->rgba.resize(static_cast<size_t>(dst->width) * dst->height * 4);
+    dst->rgba.resize(dst->bytes());
     if (width <= 0 || height <= 0) return dst;
-    const std::vector<Span> across = spans(width, dst->width), down = spans(height, dst->height);
-    // One output row at a time: the covered source rows, each first scaled across,
-    // summed by their weights (the colours premultiplied, so a plain average).
-    std::vector<float> row(static_cast<size_t>(dst->width) * 4), sum(row.size());
-    for (int y = 0; y < dst->height; ++y) {
-        std::fill(sum.begin(), sum.end(), 0.0f);
-        const Span& dy = down[static_cast<size_t>(y)];
-        for (size_t k = 0; k < dy.weights.size(); ++k) {
-            const unsigned char* src = rgba + static_cast<size_t>(dy.first + static_cast<int>(k)) * pitch;
-            for (int x = 0; x < dst->width; ++x) {
-                const Span& dx = across[static_cast<size_t>(x)];
-                float c[4] = {0, 0, 0, 0};
-                const unsigned char* p = src + static_cast<size_t>(dx.first) * 4;
-                for (float wx : dx.weights) {
-                    for (int i = 0; i < 4; ++i) c[i] += wx * p[i];
-                    p += 4;
-                }
-                std::copy(c, c + 4, &row[static_cast<size_t>(x) * 4]);
-            }
-            const float wy = dy.weights[k];
-            for (size_t i = 0; i < sum.size(); ++i) sum[i] += wy * row[i];
-        }
-        unsigned char* out = &dst->rgba[static_cast<size_t>(y) * dst->width * 4];
-        for (size_t i = 0; i < sum.size(); ++i)
-            out[i] = static_cast<unsigned char>(std::clamp(sum[i] + 0.5f, 0.0f, 255.0f));
-    }
+    const Spans across = spans(width, dst->width);
+    if (dst->channels == 1) scaleDown<1>(px, height, pitch, *dst, across);
+    else scaleDown<4>(px, height, pitch, *dst, across);
     return dst;
 }
 

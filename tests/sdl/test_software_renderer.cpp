@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -10,6 +12,7 @@
 #include "platform/BitmapFont.h"
 #include "platform/Filter.h"
 #include "platform/Image.h"
+#include "platform/ImagePreloader.h"
 #include "platform/Log.h"
 #include "platform/SdlBackends.h"
 #include "platform/Stage.h"
@@ -238,6 +241,113 @@ TEST(PngFiles, FilesHoldStraightAlphaTheLoaderKeepsItPremultipliedAndWhiteInkAsO
         SDL_FreeSurface(rgba);
     }
     std::remove(path.c_str());
+}
+
+// PNG files written byte by byte, for the kinds no SDL_image call writes.
+uint32_t crc32(const std::string& bytes) {
+    uint32_t c = 0xFFFFFFFFu;
+    for (unsigned char b : bytes) {
+        c ^= b;
+        for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
+    }
+    return ~c;
+}
+
+std::string bigEndian(uint32_t v) {
+    return {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+}
+
+std::string chunk(const std::string& type, const std::string& data) {
+    return bigEndian(static_cast<uint32_t>(data.size())) + type + data + bigEndian(crc32(type + data));
+}
+
+// One row of 8-bit grey pixels (colour type 0, opaque), stored uncompressed.
+// (A grey file with a transparent grey is not among them: SDL_image 2.6 decodes
+// that kind wrongly, and our asset tools write grey only for opaque pictures.)
+std::string greyPng(const std::vector<unsigned char>& row) {
+    std::string raw(1, '\0');  // filter: none
+    raw.append(row.begin(), row.end());
+    uint32_t a = 1, b = 0;  // Adler-32
+    for (unsigned char c : raw) a = (a + c) % 65521, b = (b + a) % 65521;
+    const auto n = static_cast<uint16_t>(raw.size());
+    std::string zlib = std::string("\x78\x01\x01", 3) + char(n & 0xFF) + char(n >> 8) + char(~n & 0xFF) +
+                       char((~n >> 8) & 0xFF) + raw + bigEndian((b << 16) | a);
+    std::string ihdr = bigEndian(static_cast<uint32_t>(row.size())) + bigEndian(1) + std::string("\x08\x00\x00\x00\x00", 5);
+    std::string png = "\x89PNG\r\n\x1a\n" + chunk("IHDR", ihdr);
+    return png + chunk("IDAT", zlib) + chunk("IEND", "");
+}
+
+// Three palette indices 0, 100, 255 as SDL_image writes them; transparentZero adds
+// a tRNS chunk that makes index 0 transparent.
+std::string palettePng(const std::vector<SDL_Color>& colours, bool transparentZero) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 3, 1, 8, SDL_PIXELFORMAT_INDEX8);
+    SDL_SetPaletteColors(s->format->palette, colours.data(), 0, static_cast<int>(colours.size()));
+    auto* px = static_cast<unsigned char*>(s->pixels);
+    px[0] = 0, px[1] = 100, px[2] = 255;
+    const std::string path = ::testing::TempDir() + "quibbo_png_palette_out.png";
+    const bool saved = IMG_SavePNG(s, path.c_str()) == 0;
+    SDL_FreeSurface(s);
+    if (!saved) return "";
+    std::string png;
+    {
+        std::ifstream in(path, std::ios::binary);
+        png.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    std::remove(path.c_str());
+    const size_t idat = png.find("IDAT");
+    if (transparentZero && idat != std::string::npos) png.insert(idat - 4, chunk("tRNS", std::string(1, '\0')));
+    return png;
+}
+
+TEST(PngFiles, GreyAndPaletteFilesLoadAsTheirColours) {
+    std::vector<SDL_Color> ramp(256), tinted(256);
+    for (int i = 0; i < 256; ++i) {
+        const auto v = static_cast<Uint8>(i);
+        ramp[i] = {v, v, v, 255};
+        tinted[i] = {v, static_cast<Uint8>(255 - i), 7, 255};
+    }
+    const std::vector<unsigned char> opaque = {0, 0, 0, 255, 100, 100, 100, 255, 255, 255, 255, 255};
+    const std::vector<unsigned char> blackClear = {0, 0, 0, 0, 100, 100, 100, 255, 255, 255, 255, 255};
+    struct Case {
+        const char* what;
+        std::string file;
+        std::vector<unsigned char> loaded;  // RGBA, premultiplied
+    } cases[] = {
+        {"grey (as the start images)", greyPng({0, 100, 255}), opaque},
+        {"a grey ramp palette", palettePng(ramp, false), opaque},
+        {"a grey ramp palette, index 0 transparent", palettePng(ramp, true), blackClear},
+        {"a coloured palette", palettePng(tinted, false), {0, 255, 7, 255, 100, 155, 7, 255, 255, 0, 7, 255}},
+    };
+    const std::string path = ::testing::TempDir() + "quibbo_png_kinds.png";
+    for (const Case& c : cases) {
+        ASSERT_FALSE(c.file.empty()) << c.what;
+        std::ofstream(path, std::ios::binary) << c.file;
+        auto img = ImageData::loadPng(path);
+        ASSERT_TRUE(img) << c.what;
+        EXPECT_EQ(img->channels, 4) << c.what;
+        EXPECT_EQ(img->rgba, c.loaded) << c.what;
+    }
+    std::remove(path.c_str());
+}
+
+TEST(PngFiles, TheGreyStartImageDecodesAsItsRgbaCopyAtEveryWidth) {
+    // The start images are grey files; written again as RGBA they must decode to the
+    // same pixels, whole and scaled down to a window's width.
+    const std::string grey = assetPath("startbilder/highPendra.png");
+    std::string error;
+    auto whole = decodePng(grey, error);
+    ASSERT_TRUE(whole) << error;
+    EXPECT_EQ(whole->channels, 4);
+    const std::string rgbaCopy = ::testing::TempDir() + "quibbo_start_rgba.png";
+    ASSERT_TRUE(savePng(*whole, rgbaCopy));
+    for (int width : {0, 1013, 700, 333}) {
+        auto a = decodePng(grey, error, width), b = decodePng(rgbaCopy, error, width);
+        ASSERT_TRUE(a && b) << error;
+        EXPECT_EQ(a->width, b->width) << width;
+        EXPECT_EQ(a->height, b->height) << width;
+        EXPECT_TRUE(a->rgba == b->rgba) << "at width " << width;
+    }
+    std::remove(rgbaCopy.c_str());
 }
 
 TEST(PngFiles, EveryFontPageIsKeptAtOneBytePerTexel) {

@@ -109,9 +109,10 @@ private:
 using TexturePtr = std::shared_ptr<Texture>;
 
 // An image of width x height pixels (RGBA8, premultiplied, rows `pitch` bytes apart)
-// scaled down to w x h, as ImageData::scaledDown does.
-std::shared_ptr<ImageData> scaledDownPixels(const unsigned char* rgba, int width, int height, size_t pitch, int w,
-                                            int h);
+// scaled down to w x h, as ImageData::scaledDown does. With channels 1 the pixels
+// are one byte each (any single channel), and so are the result's.
+std::shared_ptr<ImageData> scaledDownPixels(const unsigned char* px, int width, int height, size_t pitch, int w,
+                                            int h, int channels = 4);
 
 // Texture atlas from an image and a TextureAtlas XML
 // (<TextureAtlas imagePath><SubTexture name x y width height/>...).
