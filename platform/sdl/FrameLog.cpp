@@ -107,8 +107,11 @@ void FrameLog::afterFrames(App& app, bool drawn) {
     if (!on_) return;
     if (!firstFrameSeen_ && drawn) {
         firstFrameSeen_ = true;
-        std::snprintf(text, sizeof text, "frame log: first frame at %.1f ms [steady %lld ns] (%s)", msSinceStart(),
-                      steadyNs(), memoryText().c_str());
+        // the time before the memory figures, which read a file
+        const double ms = msSinceStart();
+        const long long ns = steadyNs();
+        std::snprintf(text, sizeof text, "frame log: first frame at %.1f ms [steady %lld ns] (%s)", ms, ns,
+                      memoryText().c_str());
         log(text);
         // the run's figures count from here (the first frame is the start image's)
         draws_ = Times{};
@@ -120,8 +123,10 @@ void FrameLog::afterFrames(App& app, bool drawn) {
         nlohmann::json state = app.stateSnapshot();
         if (state.is_object() && state.value("spielModus", nlohmann::json()) == "home") {
             homeSeen_ = true;
-            std::snprintf(text, sizeof text, "frame log: home screen at %.1f ms [steady %lld ns], frame %ld (%s)",
-                          msSinceStart(), steadyNs(), app.frameCount(), memoryText().c_str());
+            const double ms = msSinceStart();
+            const long long ns = steadyNs();
+            std::snprintf(text, sizeof text, "frame log: home screen at %.1f ms [steady %lld ns], frame %ld (%s)", ms,
+                          ns, app.frameCount(), memoryText().c_str());
             log(text);
         }
     }
