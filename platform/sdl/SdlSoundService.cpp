@@ -1,12 +1,12 @@
 #include "SdlSoundService.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
+#include "Mixer.h"
 #include "platform/Log.h"
 #include "platform/SdlBackends.h"
 
@@ -34,25 +34,30 @@ SdlSoundService::SdlSoundService(bool openDevice) {
         logWarning(std::string("sound: no audio driver, running silent: ") + SDL_GetError());
         return;
     }
-    Mix_Init(MIX_INIT_MP3);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    mix_ = mixer();
+    if (!mix_) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    mix_->Init(MIX_INIT_MP3);
+    if (mix_->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         logWarning(std::string("sound: no audio device, running silent: ") + SDL_GetError());
-        Mix_Quit();
+        mix_->Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
     deviceOpen_ = true;
-    Mix_AllocateChannels(kChannels);
+    mix_->AllocateChannels(kChannels);
     channelOwner_.assign(kChannels, "");
 }
 
 SdlSoundService::~SdlSoundService() {
     if (deviceOpen_) {
-        Mix_HaltMusic();
-        Mix_HaltChannel(-1);
+        mix_->HaltMusic();
+        mix_->HaltChannel(-1);
         for (auto& [id, s] : sounds_) freeSound(s);
-        Mix_CloseAudio();
-        Mix_Quit();
+        mix_->CloseAudio();
+        mix_->Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 }
@@ -70,7 +75,7 @@ void SdlSoundService::registerSound(const std::string& id, const std::string& pa
     s.permanent = permanent;
     if (deviceOpen_ && loop) {
         // opens the file and reads its header; the samples are decoded as they play
-        s.music = Mix_LoadMUS(path.c_str());
+        s.music = mix_->LoadMUS(path.c_str());
         if (!s.music) logError(path + ": " + SDL_GetError());
     } else if (!fileReadable(path)) {
         logError(path + ": file not found");
@@ -80,20 +85,20 @@ void SdlSoundService::registerSound(const std::string& id, const std::string& pa
 }
 
 void SdlSoundService::freeSound(Sound& s) {
-    if (s.chunk) Mix_FreeChunk(s.chunk);
-    if (s.music) Mix_FreeMusic(s.music);
+    if (s.chunk) mix_->FreeChunk(s.chunk);
+    if (s.music) mix_->FreeMusic(s.music);
     s.chunk = nullptr;
     s.music = nullptr;
 }
 
 void SdlSoundService::haltId(const std::string& id) {
     if (musicOwner_ == id) {
-        Mix_HaltMusic();
+        mix_->HaltMusic();
         musicOwner_.clear();
     }
     for (int ch = 0; ch < static_cast<int>(channelOwner_.size()); ++ch) {
         if (channelOwner_[ch] == id) {
-            Mix_HaltChannel(ch);
+            mix_->HaltChannel(ch);
             channelOwner_[ch].clear();
         }
     }
@@ -120,9 +125,9 @@ void SdlSoundService::applyVolume(const std::string& id) {
     auto it = sounds_.find(id);
     if (it == sounds_.end()) return;
     int v = mixVolume(it->second.volume);
-    if (musicOwner_ == id) Mix_VolumeMusic(v);
+    if (musicOwner_ == id) mix_->VolumeMusic(v);
     for (int ch = 0; ch < static_cast<int>(channelOwner_.size()); ++ch)
-        if (channelOwner_[ch] == id) Mix_Volume(ch, v);
+        if (channelOwner_[ch] == id) mix_->Volume(ch, v);
 }
 
 void SdlSoundService::setVolumeQuiet(const std::string& id, double volume) {
@@ -147,7 +152,7 @@ double SdlSoundService::getVolume(const std::string& id) const {
 
 int SdlSoundService::freeChannel() {
     for (int ch = 0; ch < static_cast<int>(channelOwner_.size()); ++ch) {
-        if (!Mix_Playing(ch)) {
+        if (!mix_->Playing(ch)) {
             channelOwner_[ch].clear();
             return ch;
         }
@@ -169,8 +174,8 @@ void SdlSoundService::play(const std::string& id, double volume) {
         if (!musicOwner_.empty() && musicOwner_ != id)
             log("sound: '" + id + "' takes the music stream from '" + musicOwner_ + "'");
         musicOwner_.clear();
-        Mix_VolumeMusic(mixVolume(s.volume));
-        if (Mix_PlayMusic(s.music, -1) < 0) {
+        mix_->VolumeMusic(mixVolume(s.volume));
+        if (mix_->PlayMusic(s.music, -1) < 0) {
             logError("sound: " + s.path + ": " + SDL_GetError());
             return;
         }
@@ -179,15 +184,15 @@ void SdlSoundService::play(const std::string& id, double volume) {
     }
     if (!s.chunk && !s.failed) {
         // decoded at its first play, so only the sounds heard take memory
-        s.chunk = Mix_LoadWAV(s.path.c_str());
+        s.chunk = mix_->LoadWAV(s.path.c_str());
         s.failed = !s.chunk;
         if (s.failed) logError(s.path + ": " + SDL_GetError());
     }
     if (!s.chunk) return;
     int ch = freeChannel();
     if (ch < 0) return;  // every channel busy: this note is dropped
-    Mix_Volume(ch, mixVolume(s.volume));
-    if (Mix_PlayChannel(ch, s.chunk, 0) < 0) {
+    mix_->Volume(ch, mixVolume(s.volume));
+    if (mix_->PlayChannel(ch, s.chunk, 0) < 0) {
         logError("sound: " + s.path + ": " + SDL_GetError());
         return;
     }
@@ -214,25 +219,25 @@ void SdlSoundService::muteAll(bool mute) {
     for (int ch = 0; ch < static_cast<int>(channelOwner_.size()); ++ch) {
         if (channelOwner_[ch].empty()) continue;
         auto it = sounds_.find(channelOwner_[ch]);
-        Mix_Volume(ch, it == sounds_.end() ? 0 : mixVolume(it->second.volume));
+        mix_->Volume(ch, it == sounds_.end() ? 0 : mixVolume(it->second.volume));
     }
     auto owner = sounds_.find(musicOwner_);
-    Mix_VolumeMusic(owner == sounds_.end() ? 0 : mixVolume(owner->second.volume));
+    mix_->VolumeMusic(owner == sounds_.end() ? 0 : mixVolume(owner->second.volume));
 }
 
 int SdlSoundService::playingCount() const {
     if (!deviceOpen_) return 0;
-    int n = !musicOwner_.empty() && Mix_PlayingMusic() ? 1 : 0;
+    int n = !musicOwner_.empty() && mix_->PlayingMusic() ? 1 : 0;
     for (int ch = 0; ch < static_cast<int>(channelOwner_.size()); ++ch)
-        if (!channelOwner_[ch].empty() && Mix_Playing(ch)) ++n;
+        if (!channelOwner_[ch].empty() && mix_->Playing(ch)) ++n;
     return n;
 }
 
 void SdlSoundService::update(double seconds) {
     if (deviceOpen_) {
         for (int ch = 0; ch < static_cast<int>(channelOwner_.size()); ++ch)
-            if (!channelOwner_[ch].empty() && !Mix_Playing(ch)) channelOwner_[ch].clear();
-        if (!musicOwner_.empty() && !Mix_PlayingMusic()) musicOwner_.clear();
+            if (!channelOwner_[ch].empty() && !mix_->Playing(ch)) channelOwner_[ch].clear();
+        if (!musicOwner_.empty() && !mix_->PlayingMusic()) musicOwner_.clear();
     }
 
     fades_.update(seconds, [this](const std::string& id, double volume) { setVolumeQuiet(id, volume); });

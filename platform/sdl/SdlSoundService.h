@@ -11,6 +11,7 @@ typedef struct _Mix_Music Mix_Music;
 
 namespace platform {
 
+struct Mixer;
 
 // Sound over SDL2_mixer. A short id (an effect, a note) is decoded whole at its
 // first play and kept until it is unregistered; each playback is a mixer channel, so playbacks overlap and each id has
@@ -58,6 +59,7 @@ private:
     std::vector<std::string> channelOwner_;    // id playing on each mixer channel ("" none)
     std::string musicOwner_;                   // looping id in the music stream ("" none)
     Fades fades_;
+    const Mixer* mix_ = nullptr;  // the opened mixer (no device without it)
     bool deviceOpen_ = false;
     bool muted_ = false;
 };

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "../../platform/sdl/Mixer.h"
 #include "platform/Log.h"
 #include "platform/SdlBackends.h"
 #include "platform/Sound.h"
@@ -85,6 +86,40 @@ TEST_F(SdlSound, PlaybacksOverlapAndStopEndsThemAll) {
     EXPECT_EQ(vols, (std::vector<int>{64, 128}));  // each playback at its own call's volume
     sound->stop("note");
     EXPECT_EQ(sound->playingCount(), 0);
+}
+
+TEST(SdlMixer, TheMixerIsTheSystemsAndAMissingOrUnfitLibraryIsReported) {
+    // Opened at run time or linked, the game's mixer is the one this test links.
+    const Mixer* m = mixer();
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->AllocateChannels, &::Mix_AllocateChannels);
+    EXPECT_EQ(m->Linked_Version, &::Mix_Linked_Version);
+    std::string error, warning;
+    EXPECT_EQ(openMixer("libquibbo-no-such-mixer.so.0", error, warning), nullptr);
+    EXPECT_NE(error.find("libquibbo-no-such-mixer"), std::string::npos) << error;
+    EXPECT_EQ(openMixer("libz.so.1", error, warning), nullptr) << "a library without the mixer's functions";
+    EXPECT_NE(error.find("Mix_"), std::string::npos) << error;
+    auto system = openMixer("libSDL2_mixer-2.0.so.0", error, warning);
+    EXPECT_TRUE(system) << error;
+    EXPECT_EQ(warning, "") << "the headers are the system's own";
+}
+
+TEST(SdlMixer, ALibraryOfAnotherMajorVersionIsRefusedAndAnOlderOneNamed) {
+    struct Case {
+        SDL_version found, built;
+        const char* problem;  // "" none
+    } cases[] = {
+        {{2, 6, 3}, {2, 6, 3}, ""},
+        {{2, 8, 0}, {2, 6, 3}, ""},
+        {{2, 6, 4}, {2, 6, 3}, ""},
+        {{2, 6, 2}, {2, 6, 3}, "version 2.6.2 is older than the 2.6.3 the game was built for"},
+        {{2, 0, 4}, {2, 6, 3}, "version 2.0.4 is older than the 2.6.3 the game was built for"},
+        {{3, 0, 0}, {2, 6, 3}, "refused: version 3.0.0, the game was built for 2.6.3"},
+        {{1, 2, 12}, {2, 6, 3}, "refused: version 1.2.12, the game was built for 2.6.3"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(mixerVersionProblem(c.found, c.built), c.problem)
+            << int(c.found.major) << "." << int(c.found.minor) << "." << int(c.found.patch);
 }
 
 TEST_F(SdlSound, UnknownIdsAndMissingFilesAreLoggedAndIgnored) {
